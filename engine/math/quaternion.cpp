@@ -70,16 +70,21 @@ Vector3 Quaternion::eulerAngles() const {
     constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
     // cos(x) from the whole column keeps the pitch accurate close to +-90 degrees.
     double cosX = std::sqrt(m10 * m10 + m11 * m11);
-    double ax = std::atan2(-m12, cosX);
-    double ay, az;
-    if (cosX > 1e-4) {
+    double ax, ay, az;
+    // Below this cos(x) the pitch counts as exactly +-90 degrees. Rotations stored in floats
+    // land within about 1e-7 of the pole when meant to be on it; treating anything closer than
+    // 1e-5 as on it costs at most about 4e-5 radians of accuracy.
+    constexpr double kGimbalLock = 1e-5;
+    if (cosX > kGimbalLock) {
+        ax = std::atan2(-m12, cosX);
         ay = std::atan2(m02, m22);
         az = std::atan2(m10, m11);
     } else {
-        // At (or within float noise of) gimbal lock y and z turn about the same axis: put the
-        // whole turn into y, which is what a hand-entered (90, y, 0) means.
-        az = 0.0;
+        // Gimbal lock: y and z turn about the same axis, so put the whole turn into y, which is
+        // what a hand-entered (90, y, 0) means.
+        ax = (m12 < 0.0 ? 90.0 : -90.0) / kRad2Deg;
         ay = std::atan2(-m20, m00);
+        az = 0.0;
     }
     return {WrapDegrees(ax * kRad2Deg), WrapDegrees(ay * kRad2Deg), WrapDegrees(az * kRad2Deg)};
 }
