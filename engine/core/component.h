@@ -102,8 +102,8 @@ private:
 // Declares the type name of a component class, as templates and scene files name it.
 #define ENGINE_COMPONENT(Type)                                                \
 public:                                                                       \
-    static constexpr std::string_view kTypeName = #Type;                     \
-    std::string_view TypeName() const override { return kTypeName; }         \
+    static constexpr std::string_view StaticTypeName() { return #Type; }     \
+    std::string_view TypeName() const override { return StaticTypeName(); } \
                                                                               \
 private:
 
