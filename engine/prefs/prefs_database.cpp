@@ -100,12 +100,30 @@ std::optional<Failure> QueryText(sqlite3* db, std::string_view sql, std::string&
     return std::nullopt;
 }
 
+// SQLite keeps no checksums, so a file cut short inside its last page can pass the check of
+// its structure; the page count in its header tells how long the file must be.
+std::optional<Failure> CheckLength(sqlite3* db) {
+    const char* name = sqlite3_db_filename(db, "main");
+    if (!name || !*name) return std::nullopt;
+    std::string pages;
+    std::string pageSize;
+    if (auto failure = QueryText(db, "PRAGMA page_count", pages)) return failure;
+    if (auto failure = QueryText(db, "PRAGMA page_size", pageSize)) return failure;
+    std::error_code ec;
+    const auto size = fs::file_size(name, ec);
+    if (ec) return Failure{false, "cannot read its size: " + ec.message()};
+    if (size < std::stoull(pages) * std::stoull(pageSize))
+        return Failure{true, "the file is shorter than its header says"};
+    return std::nullopt;
+}
+
 // Makes sure the open database is an intact store of ours, creating the table in an empty
 // one. Any other database counts as corrupt: it is moved aside, not reused.
 std::optional<Failure> Prepare(sqlite3* db) {
     std::string answer;
     if (auto failure = QueryText(db, "PRAGMA quick_check", answer)) return failure;
     if (answer != "ok") return Failure{true, answer};
+    if (auto failure = CheckLength(db)) return failure;
 
     if (auto failure = Exec(db, "PRAGMA journal_mode = DELETE")) return failure;
     if (auto failure = Exec(db, "PRAGMA synchronous = FULL")) return failure;

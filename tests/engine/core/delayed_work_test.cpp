@@ -62,6 +62,7 @@ TEST_F(DelayedWorkTest, InvokeAndRoutineDieWithTheirComponent) {
     s->Invoke("Delayty", 0.1f);
     s->StartCoroutine(s->SetLater(true, 0.1f));
     Object::Destroy(s->gameObject());
+    Frames(1, 0.01f);  // the object goes at the end of this frame, before anything is due
     Frames(3, 0.1f);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(Scheduler::pendingCount(), 0u);

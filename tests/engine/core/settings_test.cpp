@@ -18,7 +18,7 @@ constexpr std::string_view kSample = R"({
 })";
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = Resources::Root();
         Resources::SetRoot(scratch_.path());
@@ -56,8 +56,8 @@ TEST_F(SettingsTest, MissingKeysGiveTheFallbackSilently) {
     WriteSettings(kSample);
     LogCapture log;
 
-    for (const auto* key : {"cipher.salt", "nothing.at.all", "title.sub", "cipher..key", "",
-                            "window.", ".window"})
+    for (const auto* key :
+         {"cipher.salt", "nothing.at.all", "title.sub", "cipher..key", "", "window.", ".window"})
         EXPECT_EQ(Settings::GetString(key, "fallback"), "fallback") << key;
     EXPECT_EQ(Settings::GetInt("window.height", 600), 600);
     EXPECT_TRUE(log.entries().empty());
@@ -89,8 +89,8 @@ TEST_F(SettingsTest, MissingFileGivesEveryFallbackWithoutComplaint) {
 }
 
 TEST_F(SettingsTest, BrokenFileIsReportedOnceAndGivesFallbacks) {
-    for (const std::string_view text : {R"({"cipher": {"key": "abc")", "", R"(["cipher"])",
-                                        R"({"a": 1,})", "\"text\""}) {
+    for (const std::string_view text :
+         {R"({"cipher": {"key": "abc")", "", R"(["cipher"])", R"({"a": 1,})", "\"text\""}) {
         LogCapture log;
         WriteSettings(text);
 
