@@ -5,10 +5,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "lib/serialisation/record_json.h"
 #include "lib/serialisation/safe_json.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Wyx::Json {
 
@@ -37,6 +42,12 @@ class ReadWriteDataJson {
                 "defaults");
         return record;
     }
+
+    // The object list text of `objects`, in list order: one entry per object holding, in
+    // component order, {"Info" + i: record} for each component of the object itself (not of
+    // its children) that writes records. Every such component first copies its live state
+    // into its record.
+    static std::string ICreateJsonConverToString(const std::vector<engine::GameObject*>& objects);
 
     // Decrypts `data` and parses it; none unless it holds a JSON array.
     static std::optional<ordered_json> StringToJsonArray(std::string_view data);
