@@ -1,0 +1,111 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider_grid.h"
+
+namespace engine {
+namespace {
+
+struct World {
+    ColliderGrid grid;
+    std::vector<BoxCollider*> moved;                  // colliders whose index place is stale
+    std::vector<std::pair<int, BoxCollider*>> found;  // scratch of OverlapBox, by order
+};
+
+// Never destroyed: colliders of a scene torn down at exit may still leave it.
+World& TheWorld() {
+    static World* world = new World;
+    return *world;
+}
+
+}  // namespace
+
+void Physics::Add(BoxCollider* c) {
+    if (c->indexHandle_ >= 0) return;
+    c->indexHandle_ = TheWorld().grid.Insert(c, c->GetInstanceID(), c->worldBox());
+}
+
+void Physics::Remove(BoxCollider* c) {
+    if (c->indexHandle_ < 0) return;
+    World& w = TheWorld();
+    if (c->moved_) {
+        w.moved.erase(std::find(w.moved.begin(), w.moved.end(), c));
+        c->moved_ = false;
+    }
+    w.grid.Erase(c->indexHandle_);
+    c->indexHandle_ = -1;
+}
+
+// Placing a collider again waits for the next query: a transform may change many times in a
+// frame, and reading its world placement re-arms the change notice.
+void Physics::MarkMoved(BoxCollider* c) {
+    if (c->indexHandle_ < 0 || c->moved_) return;
+    c->moved_ = true;
+    TheWorld().moved.push_back(c);
+}
+
+void Physics::PlaceMoved() {
+    World& w = TheWorld();
+    for (BoxCollider* c : w.moved) {
+        c->moved_ = false;
+        w.grid.Move(c->indexHandle_, c->worldBox());
+    }
+    w.moved.clear();
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    if (ray.direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
+    PlaceMoved();
+    World& w = TheWorld();
+    const LayerMask mask(layerMask);
+    float closest = Mathf::Infinity;
+    int best = -1;
+    Vector3 bestNormal;
+    w.grid.VisitRay(ray, maxDistance, closest, [&](int h) {
+        const ColliderGrid::Proxy& p = w.grid.proxy(h);
+        if (!mask.Contains(p.collider->layer())) return;
+        float distance;
+        Vector3 normal;
+        if (!p.box.Raycast(ray, maxDistance, distance, normal)) return;
+        if (distance < closest || (distance == closest && p.order < w.grid.proxy(best).order)) {
+            closest = distance;
+            best = h;
+            bestNormal = normal;
+        }
+    });
+    if (best < 0) return false;
+    BoxCollider* c = w.grid.proxy(best).collider;
+    hit.collider = c;
+    hit.transform = c->transform();
+    hit.point = ray.GetPoint(closest);
+    hit.normal = bestNormal;
+    hit.distance = closest;
+    return true;
+}
+
+std::vector<BoxCollider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents,
+                                              Quaternion orientation, int layerMask) {
+    PlaceMoved();
+    World& w = TheWorld();
+    const LayerMask mask(layerMask);
+    const OrientedBox query(center, halfExtents, orientation.normalized());
+    const Vector3 reach = query.AxisAlignedExtents();
+    w.found.clear();
+    w.grid.VisitBounds(center - reach, center + reach, [&](int h) {
+        const ColliderGrid::Proxy& p = w.grid.proxy(h);
+        if (mask.Contains(p.collider->layer()) && OrientedBox::Overlap(query, p.box))
+            w.found.emplace_back(p.order, p.collider);
+    });
+    std::sort(w.found.begin(), w.found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BoxCollider*> out;
+    out.reserve(w.found.size());
+    for (const auto& f : w.found) out.push_back(f.second);
+    return out;
+}
+
+}  // namespace engine
