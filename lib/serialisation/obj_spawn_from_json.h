@@ -39,7 +39,7 @@ class ObjSpawnFromJson {
     // given every record of its entry before the next entry starts. An entry of the wrong
     // shape, or whose template is not found, is skipped with an error line; a module record
     // that cannot be applied is skipped and the rest of its entry is still read. Gives the
-    // objects made, in list order; none when `objectList` is not an array.
+    // objects made, in list order; none when `objectList` is not an array or `parent` is none.
     static std::vector<ObjSpawnCtl*> ReadObjectList(const nlohmann::ordered_json& objectList,
                                                     engine::Transform* parent);
     // The same for a plain (not encrypted) object list text, as containers keep their cells.

@@ -1,11 +1,13 @@
 #include "lib/serialisation/read_write_data_json.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/settings.h"
 #include "engine/resources/resources.h"
 #include "lib/serialisation/aes_utility.h"
+#include "lib/serialisation/authored_text.h"
 #include "lib/serialisation/replace_file.h"
 
 namespace Wyx::Json {
@@ -36,25 +38,13 @@ std::optional<std::vector<std::string>> PathSegments(std::string_view path) {
     return segments;
 }
 
-fs::path WithoutTrailingSeparator(fs::path p) {
-    p = fs::absolute(p).lexically_normal();
-    return p.has_filename() ? p : p.parent_path();
-}
-
-// The authoring environment keeps the resource folder as the data folder's "Resources" folder.
-// Unless a data folder is set, the data folder is the one holding the resource folder, and a
-// path into its "Resources" folder goes to the resource folder itself, whatever that folder is
-// called on disk, so that a file written there is a text asset the game can load.
-fs::path BaseFolder(std::vector<std::string>& segments) {
-    std::string configured =
-        engine::Settings::GetString(std::string(ReadWriteDataJson::DataFolderSetting), "");
-    if (!configured.empty()) return fs::path(configured);
-    fs::path root = WithoutTrailingSeparator(fs::path(engine::Resources::Root()));
-    if (!segments.empty() && segments.front() == "Resources") {
-        segments.erase(segments.begin());
-        return root;
-    }
-    return root.parent_path();
+// An environment variable that names an absolute folder, as the XDG rules require.
+std::optional<fs::path> AbsoluteFolderFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    fs::path folder(value);
+    if (!folder.is_absolute()) return std::nullopt;
+    return folder;
 }
 
 bool WriteCreatingFolders(const fs::path& file, std::string_view content) {
@@ -71,6 +61,15 @@ bool WriteCreatingFolders(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
+fs::path ReadWriteDataJson::DataFolder() {
+    const std::string configured = engine::Settings::GetString(DataFolderSetting, "");
+    if (!configured.empty()) return fs::path(configured);
+    if (auto xdg = AbsoluteFolderFromEnvironment("XDG_DATA_HOME")) return *xdg / "cupslide";
+    if (auto home = AbsoluteFolderFromEnvironment("HOME"))
+        return *home / ".local" / "share" / "cupslide";
+    return fs::current_path() / "cupslide-data";
+}
+
 std::optional<ordered_json> ReadWriteDataJson::StringToJsonArray(std::string_view data) {
     std::optional<std::string> plain = AESUtility::Decrypt(data);
     if (!plain) return std::nullopt;
@@ -84,16 +83,20 @@ std::optional<ordered_json> ReadWriteDataJson::StringToJsonArray(std::string_vie
 }
 
 std::optional<ordered_json> ReadWriteDataJson::jsonArray(std::string_view path) {
-    std::optional<engine::TextAsset> asset = engine::Resources::LoadText(std::string(path));
-    if (!asset) return std::nullopt;
-    return StringToJsonArray(asset->text);
+    std::optional<std::string> text = LoadAuthoredText(DataFolder() / "Resources", path);
+    if (!text) {
+        std::optional<engine::TextAsset> asset = engine::Resources::LoadText(std::string(path));
+        if (!asset) return std::nullopt;
+        text = std::move(asset->text);
+    }
+    return StringToJsonArray(*text);
 }
 
 std::optional<fs::path> ReadWriteDataJson::OutputPath(std::string_view nameData,
                                                       std::string_view path) {
     std::optional<std::vector<std::string>> segments = PathSegments(path);
     if (!segments || !IsPlainName(nameData)) return std::nullopt;
-    fs::path file = BaseFolder(*segments);
+    fs::path file = DataFolder();
     for (const std::string& segment : *segments) file /= segment;
     return file / (std::string(nameData) + ".json");
 }

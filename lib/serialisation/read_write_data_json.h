@@ -23,6 +23,11 @@ class ReadWriteDataJson {
     // The setting naming the application data folder that authored files are written under.
     static constexpr std::string_view DataFolderSetting = "paths.data";
 
+    // The application data folder: the setting above, else $XDG_DATA_HOME/cupslide, else
+    // $HOME/.local/share/cupslide. Its "Resources" folder is the author's resource folder:
+    // levels saved there are read back before those of the game's resource folder.
+    static std::filesystem::path DataFolder();
+
     // The record as compact JSON text.
     template <class T>
     static std::string OutputJson(const T& t) {
@@ -51,8 +56,9 @@ class ReadWriteDataJson {
 
     // Decrypts `data` and parses it; none unless it holds a JSON array.
     static std::optional<ordered_json> StringToJsonArray(std::string_view data);
-    // The same for the text asset at `path` (resource path, no extension); none when there is
-    // no such text.
+    // The same for the text at resource path `path` (no extension): the author's copy under
+    // DataFolder() + "/Resources" when there is one, else the text asset of the resource
+    // folder. None when there is no such text.
     static std::optional<ordered_json> jsonArray(std::string_view path);
 
     // Writes Encrypt(Data) to <data folder> + path + nameData + ".json", replacing any file of
