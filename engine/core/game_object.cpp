@@ -38,6 +38,18 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+std::vector<GameObject*> GameObject::ChildObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(transform_->children().size());
+    for (Transform* child : transform_->children()) out.push_back(child->gameObject());
+    return out;
+}
+
+GameObject* GameObject::ParentObject() const {
+    Transform* parent = transform_->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
     for (const auto& c : components_)
         if (c->TypeName() == typeName && !c->destroying_) return c.get();

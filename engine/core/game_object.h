@@ -70,6 +70,9 @@ private:
     // children unless `includeInactive`.
     template <class F>
     void Walk(bool includeInactive, F&& visit) const;
+    // Out of line, so that the templates here need no complete Transform.
+    std::vector<GameObject*> ChildObjects() const;
+    GameObject* ParentObject() const;
 
     Scene* scene_;
     std::string name_;
@@ -111,8 +114,7 @@ template <class F>
 void GameObject::Walk(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy()) return;
     visit(this);
-    for (Transform* child : transform_->children()) {
-        GameObject* go = child->gameObject();
+    for (GameObject* go : ChildObjects()) {
         if (go->destroying_) continue;
         if (!includeInactive && !go->activeSelf_) continue;
         go->Walk(includeInactive, visit);
@@ -139,8 +141,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (T* c = t->gameObject()->template GetComponent<T>()) return c;
+    for (const GameObject* go = this; go; go = go->ParentObject())
+        if (T* c = go->template GetComponent<T>()) return c;
     return nullptr;
 }
 

@@ -71,7 +71,9 @@ void WarnTooLarge(const fs::path& file) {
                       std::to_string(Resources::kMaxFileBytes >> 20) + " MiB; not loaded");
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+}  // namespace
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (!ec && size > Resources::kMaxFileBytes) {
@@ -101,14 +103,20 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return text;
 }
 
+std::vector<fs::path> Resources::Files(std::string_view folder, std::span<const std::string_view> extensions) {
+    return FilesIn(folder, extensions);
+}
+
+namespace {
+
 std::optional<TextAsset> ReadText(const fs::path& file) {
-    auto text = ReadFile(file);
+    auto text = Resources::ReadFile(file);
     if (!text) return std::nullopt;
     return TextAsset{file.stem().string(), std::move(*text)};
 }
 
 std::optional<DataAsset> ReadData(const fs::path& file) {
-    auto text = ReadFile(file);
+    auto text = Resources::ReadFile(file);
     if (!text) return std::nullopt;
     auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (json.is_discarded()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ class Resources {
     // tried in the given order), or nothing.
     static std::optional<std::filesystem::path> Resolve(
         std::string_view resourcePath, std::span<const std::string_view> extensions);
+
+    // The files directly in `folder` with one of `extensions`, in file-name order.
+    static std::vector<std::filesystem::path> Files(std::string_view folder,
+                                                    std::span<const std::string_view> extensions);
+    // A whole file, or nothing (with a warning) when it is unreadable or larger than the limit.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
     // Every .txt, .json and .bytes file directly in `folder`, in file-name order.
     static std::vector<TextAsset> LoadAllText(std::string_view folder);

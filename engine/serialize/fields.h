@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,9 @@ public:
     // components) is not of the field's type; the field is then left unchanged.
     virtual bool set(Object* target) = 0;
     virtual std::string typeName() const = 0;
+    // The same field again, for setting it later (template readers resolve paths once the whole
+    // tree exists). Valid while the owner lives and its lists keep their size.
+    virtual std::unique_ptr<RefField> clone() const = 0;
 };
 
 // An asset field seen without its type.
@@ -93,6 +97,13 @@ public:
 
 namespace detail {
 
+// Readable name of a C++ type for error lines ("engine::BoxCollider").
+std::string Demangle(const char* mangled);
+template <class T>
+std::string TypeNameOf() {
+    return Demangle(typeid(T).name());
+}
+
 template <class T>
 class RefFieldOf final : public RefField {
 public:
@@ -116,7 +127,8 @@ public:
         }
         return false;
     }
-    std::string typeName() const override { return typeid(T).name(); }
+    std::string typeName() const override { return TypeNameOf<T>(); }
+    std::unique_ptr<RefField> clone() const override { return std::make_unique<RefFieldOf>(ref_); }
 
 private:
     Ref<T>& ref_;
@@ -143,7 +155,7 @@ public:
         asset_ = std::move(loaded);
         return true;
     }
-    std::string typeName() const override { return typeid(T).name(); }
+    std::string typeName() const override { return TypeNameOf<T>(); }
 
 private:
     std::shared_ptr<T>& asset_;

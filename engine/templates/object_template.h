@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/resources/asset.h"
 
@@ -15,7 +16,7 @@ class Scene;
 // objects). The tree lives in a dormant scene of its own: nothing in it ever wakes, updates or
 // changes; Instantiate copies it into the running scene.
 class ObjectTemplate final : public Asset {
-public:
+  public:
     ~ObjectTemplate() override;
     std::string_view AssetType() const override { return "ObjectTemplate"; }
 
@@ -27,6 +28,12 @@ public:
     static std::shared_ptr<ObjectTemplate> FromText(std::string_view text, std::string source);
     // A template holding a copy of a live object (and its subtree).
     static std::shared_ptr<ObjectTemplate> Capture(const GameObject& original);
+    // As Load, but throws TemplateError with the message instead of logging it (for readers of
+    // files that nest templates).
+    static std::shared_ptr<ObjectTemplate> LoadOrThrow(std::string_view resourcePath);
+    // Every template directly in a resource folder, in file-name order; broken ones are left
+    // out after their error line.
+    static std::vector<std::shared_ptr<ObjectTemplate>> LoadAll(std::string_view folder);
     // Forgets cached templates (tests that rewrite files).
     static void ClearCache();
 
@@ -34,11 +41,12 @@ public:
     GameObject& root() const { return *root_; }
     const std::string& name() const;
 
-private:
+  private:
     ObjectTemplate();
+    static std::shared_ptr<ObjectTemplate> Build(std::string_view text, const std::string& source);
+
     std::unique_ptr<Scene> store_;
     GameObject* root_ = nullptr;
-    friend class TemplateReader;
 };
 
 }  // namespace engine

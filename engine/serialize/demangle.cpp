@@ -1,0 +1,17 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/serialize/fields.h"
+
+namespace engine::detail {
+
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
+}  // namespace engine::detail
