@@ -9,6 +9,7 @@
 #include "engine/serialize/fields.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/object_template.h"
+#include "engine/templates/scene_loader.h"
 #include "engine_test.h"
 #include "scratch_folder.h"
 
@@ -263,6 +264,39 @@ TEST_F(TemplateTest, LoadAllReadsAFolderInFileNameOrderAndSkipsBrokenOnes) {
     EXPECT_EQ(all[0]->name(), "First");
     EXPECT_EQ(all[1]->path(), "Set/b");
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(TemplateTest, SceneFileReplacesTheSceneAndLinksAcrossRoots) {
+    GameObject* kept = GameObject::Create("Kept");
+    GameObject::DontDestroyOnLoad(kept);
+    GameObject::Create("Old");
+    const char* scene = R"({"objects": [
+        {"name": "Ui", "children": [{"name": "Timer", "components": [{"type": "Holder", "fields": {"title": "timer"}}]}]},
+        {"name": "Play", "components": [{"type": "Holder", "fields": {"peer": "@/Ui/Timer:Holder"}}]} ]})";
+    ASSERT_TRUE(SceneLoader::LoadText(scene, "Scenes/Game.json"));
+    Scene& live = Scene::active();
+    EXPECT_TRUE(live.Find("Kept"));
+    EXPECT_FALSE(live.Find("Old"));
+    auto* play = live.Find("Play")->GetComponent<Holder>();
+    EXPECT_EQ(play->peer.get(), live.Find("Ui/Timer")->GetComponent<Holder>());
+    EXPECT_EQ(play->seenInAwake, "timer");
+}
+
+TEST_F(TemplateTest, BrokenSceneFileLeavesTheRunningSceneAlone) {
+    GameObject::Create("Old");
+    LogCapture log;
+    EXPECT_FALSE(SceneLoader::LoadText(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                                       "Scenes/Bad.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scenes/Bad.json: A.components[0].type: unknown component type"));
+    EXPECT_TRUE(Scene::active().Find("Old"));
+    EXPECT_FALSE(SceneLoader::Load("Scenes/Missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scenes/Missing.json: no such scene"));
 }
 
 }  // namespace
