@@ -1,0 +1,61 @@
+#include "engine/particles/particle_system.h"
+
+#include <cmath>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/time.h"
+#include "engine/serialize/fields.h"
+
+namespace engine {
+
+void ParticleSystem::Play(bool withChildren) {
+    if (!withChildren) {
+        playing_ = true;
+        time_ = 0.0f;
+        return;
+    }
+    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>()) p->Play(false);
+    if (!gameObject()->activeInHierarchy()) Play(false);  // the walk skips inactive objects
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    if (!withChildren) {
+        playing_ = false;
+        time_ = 0.0f;
+        return;
+    }
+    for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) p->Stop(false);
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::Update() {
+    if (!playing_) return;
+    time_ += Time::deltaTime();
+    if (time_ < duration) return;
+    if (loop && duration > 0)
+        time_ = std::fmod(time_, duration);
+    else
+        Stop(false);
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(false);
+}
+
+void ParticleSystem::Serialize(Fields& f) {
+    f("duration", duration);
+    f("loop", loop);
+    f("playOnAwake", playOnAwake);
+    f("startColor", startColor);
+    f("startLifetime", startLifetime);
+    f("startSpeed", startSpeed);
+    f("startSize", startSize);
+    f("rateOverTime", rateOverTime);
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::ParticleSystem, "engine.ParticleSystem", "engine")
