@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/prefs/prefs_database.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void PlayerPrefs::Close() {
 }
 
 fs::path PlayerPrefs::DefaultPath() {
+    if (auto named = Settings::GetString("prefs.file", ""); !named.empty()) return named;
     // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules say.
     fs::path data;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/scratch_folder.h"
 
 namespace engine {
@@ -381,6 +382,22 @@ TEST_F(PlayerPrefsTest, FirstUseWithoutOpenUsesTheDefaultStore) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
     PlayerPrefs::Open(scratch_ / "xdg/cupslide/prefs.sqlite");
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 6);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PlayerPrefsPathTest, TheSettingNamesTheStoreElseTheUsersDataFolder) {
+    ScratchFolder scratch;
+    ScopedEnv xdg{"XDG_DATA_HOME", (scratch / "xdg").c_str()};
+    Settings::ClearOverrides();
+    EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch / "xdg" / "cupslide" / "prefs.sqlite");
+    Settings::Override("prefs.file", (scratch / "mine.sqlite").string());
+    EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch / "mine.sqlite");
+    Settings::ClearOverrides();
 }
 
 }  // namespace
