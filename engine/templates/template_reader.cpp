@@ -4,6 +4,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/templates/object_template.h"
 #include "engine/templates/reference_path.h"
 #include "engine/templates/template_error.h"
@@ -12,7 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int kLayers = 32;
 constexpr std::string_view kEntryKeys[] = {"name",       "layer",    "active",
                                            "position",   "rotation", "scale",
                                            "components", "children", "template"};
@@ -84,12 +84,17 @@ GameObject* TemplateReader::MakeObject(const Json& entry, Transform* parent,
 
 void TemplateReader::ReadPlacement(const Json& entry, GameObject& go, const std::string& where) {
     if (auto layer = entry.find("layer"); layer != entry.end()) {
-        if (!layer->is_number_integer())
-            throw TemplateError(where + ".layer: expected a layer number 0-31");
-        const auto number = layer->get<long long>();
-        if (number < 0 || number >= kLayers)
-            throw TemplateError(where + ".layer: expected a layer number 0-31");
-        go.layer(static_cast<int>(number));
+        int number = -1;
+        if (layer->is_number_integer()) {
+            const auto n = layer->get<long long>();
+            if (n >= 0 && n < LayerMask::kLayerCount) number = static_cast<int>(n);
+        } else if (layer->is_string()) {
+            number = LayerMask::NameToLayer(layer->get<std::string>());
+            if (number < 0)
+                throw TemplateError(where + ".layer: no layer is named \"" + layer->get<std::string>() + "\"");
+        }
+        if (number < 0) throw TemplateError(where + ".layer: expected a layer number 0-31 or a layer name");
+        go.layer(number);
     }
     if (auto active = entry.find("active"); active != entry.end()) {
         if (!active->is_boolean()) throw TemplateError(where + ".active: expected true or false");

@@ -5,6 +5,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/resources/resources.h"
 #include "engine/serialize/fields.h"
 #include "engine/templates/instantiate.h"
@@ -232,7 +233,8 @@ TEST_F(TemplateTest, BrokenFilesGiveOneErrorNamingFileAndFieldAndNoObject) {
         {R"({"name": "A", "components": [{"type": "Holder", "fields": {"sped": 1}}]})",
          "Bad.json: A Holder.sped: no such field"},
         {R"({"name": "A", "children": [{"name": "B", "layer": 40}]})",
-         "Bad.json: A/B.layer: expected a layer number 0-31"},
+         "Bad.json: A/B.layer: expected a layer number 0-31 or a layer name"},
+        {R"({"name": "A", "layer": "NoSuchLayer"})", "Bad.json: A.layer: no layer is named \"NoSuchLayer\""},
         {R"({"name": "A", "children": [{"template": "Parts/None"}]})",
          "Parts/None.json: no such template"},
         {R"([1, 2])", "Bad.json: <entry>: an object entry must be a JSON object"},
@@ -244,6 +246,14 @@ TEST_F(TemplateTest, BrokenFilesGiveOneErrorNamingFileAndFieldAndNoObject) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected)) << log.entries().front().message;
     }
     EXPECT_EQ(Scene::active().objectCount(), 0);
+}
+
+TEST_F(TemplateTest, LayersCanBeNamed) {
+    LayerMask::SetLayerName(9, "QuadCheck");
+    auto tpl = ObjectTemplate::FromText(R"({"name": "Check", "layer": "QuadCheck"})", "Check.json");
+    LayerMask::ReloadLayerNames();
+    ASSERT_TRUE(tpl);
+    EXPECT_EQ(tpl->root().layer(), 9);
 }
 
 TEST_F(TemplateTest, TemplateThatContainsItselfIsAnErrorNotARecursion) {
