@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "lib/serialisation/base_obj_spawn.h"
+#include "lib/serialisation/base_obj_spawn_info.h"
+#include "lib/serialisation/object_other_module.h"
+#include "lib/serialisation/object_other_module_info.h"
+
+// Small components of the kinds a level object carries, for the framework tests: a placed main
+// component with live state of its own, two modules, and components that break the rules.
+namespace spawn_test {
+
+struct CounterInfo : Wyx::Plugin::BaseObjSpawnInfo {
+    int Count = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        BaseObjSpawnInfo::Visit(v);
+        v("Count", Count);
+    }
+};
+
+// Keeps its count live outside the record, as game components keep their state.
+class TestCounter : public Wyx::Plugin::BaseObjSpawn<CounterInfo> {
+    ENGINE_COMPONENT(TestCounter)
+  public:
+    int liveCount = 0;
+    void SetInfoSave() override {
+        BaseObjSpawn<CounterInfo>::SetInfoSave();
+        info.Count = liveCount;
+    }
+    void SetInfoFromJson(std::string_view tInfo) override {
+        BaseObjSpawn<CounterInfo>::SetInfoFromJson(tInfo);
+        liveCount = info.Count;
+    }
+};
+
+struct SpinInfo : Wyx::Plugin::ObjectOtherModuleInfo {
+    float Speed = 1.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        ObjectOtherModuleInfo::Visit(v);
+        v("Speed", Speed);
+    }
+};
+
+class TestSpin : public Wyx::Plugin::ObjectOtherModule<SpinInfo> {
+    ENGINE_COMPONENT(TestSpin)
+};
+
+struct GlowInfo : Wyx::Plugin::ObjectOtherModuleInfo {
+    std::string Colour = "white";
+
+    template <class V>
+    void Visit(V& v) {
+        ObjectOtherModuleInfo::Visit(v);
+        v("Colour", Colour);
+    }
+};
+
+class TestGlow : public Wyx::Plugin::ObjectOtherModule<GlowInfo> {
+    ENGINE_COMPONENT(TestGlow)
+};
+
+// Registered, but reads no records.
+class TestPlain : public engine::Component {
+    ENGINE_COMPONENT(TestPlain)
+};
+
+// A module nobody registered.
+class TestUnlisted : public Wyx::Plugin::ObjectOtherModule<Wyx::Plugin::ObjectOtherModuleInfo> {
+    ENGINE_COMPONENT(TestUnlisted)
+};
+
+}  // namespace spawn_test
