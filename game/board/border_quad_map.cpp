@@ -1,0 +1,40 @@
+#include "game/board/border_quad_map.h"
+
+#include <string>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/log.h"
+#include "engine/serialize/fields.h"
+#include "game/board/global_data.h"
+#include "game/visual/color_material.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& part, bool show) {
+    if (engine::GameObject* go = part.get()) go->SetActive(show);
+}
+
+}  // namespace
+
+void BorderQuadMap::Init(int id, bool isDf, bool active) {
+    Show(_borderMain, isDf);
+    Show(_borderGate, !isDf);
+    if (!isDf) {
+        const ScriptableObjjInside* def = GlobalData::GetScriptableObjjInside(id);
+        // A gate of an unknown content keeps the gate look's own material.
+        if (!def || !def->materialBorder)
+            engine::Debug::LogError("gate on " + name() + ": content id " + std::to_string(id) +
+                                    " has no definition with a gate material");
+        else if (ColorMaterial* colour = _colorMaterial.get())
+            colour->ChangeColor(def->materialBorder);
+    }
+    gameObject()->SetActive(active);
+}
+
+void BorderQuadMap::Serialize(engine::Fields& f) {
+    f("_colorMaterial", _colorMaterial);
+    f("_borderMain", _borderMain);
+    f("_borderGate", _borderGate);
+}
+
+ENGINE_REGISTER_COMPONENT(BorderQuadMap, "Game.Board.BorderQuadMap", "game")

@@ -1,0 +1,78 @@
+#include "game/board/quad_map.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/transform.h"
+#include "game/blocks/part_select.h"
+
+namespace {
+
+void ShowCorner(const engine::Ref<engine::GameObject>& corner, bool show) {
+    if (engine::GameObject* go = corner.get()) go->SetActive(show);
+}
+
+}  // namespace
+
+void QuadMap::BorderSet() {
+    QuadBase::BorderSet();
+    const bool l = isHaveQuadDir(TypeDirQuad::Left);
+    const bool r = isHaveQuadDir(TypeDirQuad::Right);
+    const bool t = isHaveQuadDir(TypeDirQuad::Top);
+    const bool b = isHaveQuadDir(TypeDirQuad::Bottom);
+    ShowCorner(_cornerLB, !l && !b);
+    ShowCorner(_cornerRB, !r && !b);
+    ShowCorner(_cornerTR, !r && !t);
+    ShowCorner(_cornerTL, !l && !t);
+}
+
+void QuadMap::CreateMap(bool isCreateMap) {
+    QuadBase::CreateMap(isCreateMap);
+    // A cell left without any neighbour asks its board to link everything again; the board
+    // ignores the request while that very pass is running.
+    if (_lQuadConnect.empty()) {
+        engine::Transform* parent = transform()->parent();
+        if (auto* board = parent ? parent->GetComponent<PartSelect>() : nullptr) board->ReConnect();
+    }
+    BorderSet();
+    for (const GateOut& gate : info.lGateOut) {
+        if (isHaveQuadDir(gate.Type)) continue;
+        BorderQuad* border = GetBorderQuad(gate.Type);
+        if (!border) continue;
+        border->Init(gate.idType, false, true);
+    }
+}
+
+bool QuadMap::GetDirOut(GateOut& gateOut, int idType) {
+    gateOut = GateOut{};
+    for (const GateOut& gate : info.lGateOut) {
+        if (isHaveQuadDir(gate.Type)) continue;
+        if (gate.idType != idType) continue;
+        gateOut = gate;
+        return true;
+    }
+    return false;
+}
+
+BorderQuad* QuadMap::GetBorderQuad(TypeDirQuad typeDirQuad) const {
+    switch (typeDirQuad) {
+        case TypeDirQuad::Top:
+            return _borderT.get();
+        case TypeDirQuad::Bottom:
+            return _borderB.get();
+        case TypeDirQuad::Left:
+            return _borderL.get();
+        case TypeDirQuad::Right:
+            return _borderR.get();
+        default:
+            return nullptr;
+    }
+}
+
+void QuadMap::Serialize(engine::Fields& f) {
+    QuadBase::Serialize(f);
+    f("_cornerLB", _cornerLB);
+    f("_cornerRB", _cornerRB);
+    f("_cornerTR", _cornerTR);
+    f("_cornerTL", _cornerTL);
+}
+
+ENGINE_REGISTER_COMPONENT(QuadMap, "Game.Board.QuadMap", "game")
