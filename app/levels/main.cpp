@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/level_tool.h"
+#include "tools/authoring/level_tool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return tools::levels::RunLevelTool(args, {std::cin, std::cout, std::cerr});
+    return tools::authoring::RunLevelTool(args, {std::cin, std::cout, std::cerr});
 }

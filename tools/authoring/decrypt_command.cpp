@@ -1,11 +1,11 @@
-#include "tools/levels/decrypt_command.h"
+#include "tools/authoring/decrypt_command.h"
 
 #include <CLI/CLI.hpp>
 #include <ostream>
 
 #include "lib/serialisation/aes_utility.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 
 CLI::App* DecryptCommand::Register(CLI::App& tool) {
     CLI::App* command =
@@ -26,4 +26,4 @@ int DecryptCommand::Run(ToolStreams& io) {
     return files_.Write(io, *plain) ? 0 : 1;
 }
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

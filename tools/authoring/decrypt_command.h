@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/levels/level_command.h"
-#include "tools/levels/text_io.h"
+#include "tools/authoring/level_command.h"
+#include "tools/authoring/text_io.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 
 // `decrypt`: a level text in, its plain object list text out.
 class DecryptCommand : public LevelCommand {
@@ -15,4 +15,4 @@ class DecryptCommand : public LevelCommand {
     TextIo files_;
 };
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

@@ -1,10 +1,10 @@
-#include "tools/levels/encrypt_command.h"
+#include "tools/authoring/encrypt_command.h"
 
 #include <CLI/CLI.hpp>
 
 #include "lib/serialisation/aes_utility.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 
 CLI::App* EncryptCommand::Register(CLI::App& tool) {
     CLI::App* command =
@@ -19,4 +19,4 @@ int EncryptCommand::Run(ToolStreams& io) {
     return files_.Write(io, Wyx::Json::AESUtility::Encrypt(*plain)) ? 0 : 1;
 }
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/levels/level_command.h"
-#include "tools/levels/text_io.h"
+#include "tools/authoring/level_command.h"
+#include "tools/authoring/text_io.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 
 // `encrypt`: a plain object list text in, the level file text (Base64 of its cipher) out.
 class EncryptCommand : public LevelCommand {
@@ -15,4 +15,4 @@ class EncryptCommand : public LevelCommand {
     TextIo files_;
 };
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

@@ -6,7 +6,7 @@ namespace CLI {
 class App;
 }
 
-namespace tools::levels {
+namespace tools::authoring {
 
 // The streams a run of the level tool reads and writes: stdin, stdout and stderr in the
 // program, string streams in tests.
@@ -27,4 +27,4 @@ class LevelCommand {
     virtual int Run(ToolStreams& io) = 0;
 };
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

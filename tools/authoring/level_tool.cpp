@@ -1,4 +1,4 @@
-#include "tools/levels/level_tool.h"
+#include "tools/authoring/level_tool.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include "engine/core/settings.h"
 #include "engine/resources/resources.h"
 #include "lib/serialisation/aes_utility.h"
-#include "tools/levels/decrypt_command.h"
-#include "tools/levels/encrypt_command.h"
+#include "tools/authoring/decrypt_command.h"
+#include "tools/authoring/encrypt_command.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 namespace {
 
 struct GlobalOptions {
@@ -77,4 +77,4 @@ int RunLevelTool(const std::vector<std::string>& args, ToolStreams io) {
     return 1;
 }
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

@@ -1,4 +1,4 @@
-#include "tools/levels/text_io.h"
+#include "tools/authoring/text_io.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 #include "lib/serialisation/replace_file.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 
 void TextIo::AddOptions(CLI::App& command) {
     command.add_option("--in", inPath, "read this file instead of standard input");
@@ -48,4 +48,4 @@ bool TextIo::Write(ToolStreams& io, std::string_view text) const {
     return false;
 }
 
-}  // namespace tools::levels
+}  // namespace tools::authoring

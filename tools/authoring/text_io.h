@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/levels/level_command.h"
+#include "tools/authoring/level_command.h"
 
-namespace tools::levels {
+namespace tools::authoring {
 
 // Where a text subcommand reads and writes: standard input and output unless --in / --out
 // name files.
@@ -22,4 +22,4 @@ struct TextIo {
     bool Write(ToolStreams& io, std::string_view text) const;
 };
 
-}  // namespace tools::levels
+}  // namespace tools::authoring
