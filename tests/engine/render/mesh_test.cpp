@@ -44,13 +44,12 @@ TEST_P(PrimitiveTest, HasItsSizeAndEveryFaceLooksOutward) {
     for (const Vector3& normal : n) ASSERT_NEAR(normal.magnitude(), 1, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, PrimitiveTest,
-                         ::testing::Values(Shape{"Cube", {1, 1, 1}}, Shape{"Sphere", {1, 1, 1}},
-                                           Shape{"Capsule", {1, 2, 1}},
-                                           Shape{"Cylinder", {1, 2, 1}},
-                                           Shape{"Quad", {1, 1, 0}, {0, 0, -1}},
-                                           Shape{"Plane", {10, 0, 10}, {0, 1, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BuiltIn, PrimitiveTest,
+    ::testing::Values(Shape{"Cube", {1, 1, 1}, {}}, Shape{"Sphere", {1, 1, 1}, {}},
+                      Shape{"Capsule", {1, 2, 1}, {}}, Shape{"Cylinder", {1, 2, 1}, {}},
+                      Shape{"Quad", {1, 1, 0}, {0, 0, -1}}, Shape{"Plane", {10, 0, 10}, {0, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshTest, PrimitivesAreSharedAndReachableByResourcePath) {
     EXPECT_EQ(Mesh::Load("Meshes/Cube"), Mesh::Primitive("Cube"));
