@@ -20,7 +20,7 @@ class ObjSpawnFromJson {
   public:
     // Object lists inside records (a container's cells) may nest lists of their own; reading
     // stops at this depth so that a crafted level cannot recurse without end.
-    static constexpr int MaxListNesting = 16;
+    static constexpr int MaxListNesting = 8;
 
     // Loads every template of the resource folder "ObjCreateLevel" that carries an ObjSpawnCtl
     // (once, at start-up; calling it again reloads the catalogue).

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "lib/serialisation/base_obj_spawn.h"
 #include "lib/serialisation/base_obj_spawn_info.h"
+#include "lib/serialisation/obj_spawn_from_json.h"
 #include "lib/serialisation/object_other_module.h"
 #include "lib/serialisation/object_other_module_info.h"
 
@@ -63,6 +64,27 @@ struct GlowInfo : Wyx::Plugin::ObjectOtherModuleInfo {
 
 class TestGlow : public Wyx::Plugin::ObjectOtherModule<GlowInfo> {
     ENGINE_COMPONENT(TestGlow)
+};
+
+struct NestInfo : Wyx::Plugin::BaseObjSpawnInfo {
+    std::string sAllQuadInfo;
+
+    template <class V>
+    void Visit(V& v) {
+        BaseObjSpawnInfo::Visit(v);
+        v("sAllQuadInfo", sAllQuadInfo);
+    }
+};
+
+// A container: its record holds the object list of its children as text, read under itself.
+class TestNest : public Wyx::Plugin::BaseObjSpawn<NestInfo> {
+    ENGINE_COMPONENT(TestNest)
+  public:
+    void SetInfoFromJson(std::string_view tInfo) override {
+        BaseObjSpawn<NestInfo>::SetInfoFromJson(tInfo);
+        if (!info.sAllQuadInfo.empty())
+            Wyx::Plugin::ObjSpawnFromJson::ReadObjectListText(info.sAllQuadInfo, transform());
+    }
 };
 
 // Registered, but reads no records.
