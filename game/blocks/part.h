@@ -55,7 +55,13 @@ class Part : public Wyx::Plugin::BaseObjSpawn<T> {
         auto parsed = Wyx::Json::SafeJson::Parse(this->info.sAllQuadInfo);
         if (!parsed.value || !parsed.value->is_array()) return;
         CheckedMapSize(this->info.MapSize, OwnerName());
-        for (const auto& entry : *parsed.value) BuildCell(entry);
+        for (auto* spawned :
+             Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(*parsed.value, this->transform())) {
+            Quad* quad = spawned->template GetComponent<Quad>();
+            if (!quad) continue;
+            if (IQuadMap* cell = quad->quadBase()) cell->Init(ConvertToPartInfo());
+            _lQuad.emplace_back(quad);
+        }
         SetConnect();
     }
 
@@ -144,44 +150,6 @@ class Part : public Wyx::Plugin::BaseObjSpawn<T> {
             return this;
         else
             return nullptr;
-    }
-
-    // One entry of the cell list: a copy of the named template under this container, given
-    // every record of the entry.
-    void BuildCell(const nlohmann::ordered_json& entry) {
-        const std::string* nameId = EntryNameId(entry);
-        if (!nameId) {
-            engine::Debug::LogError(OwnerName() +
-                                    ": a cell entry has no \"Info0\".\"nameId\"; "
-                                    "it is skipped");
-            return;
-        }
-        auto* spawned =
-            Wyx::Plugin::ObjSpawnFromJson::GetOrCreateObjSpawn(*nameId, this->transform());
-        if (!spawned) return;
-        for (std::size_t a = 0; a < entry.size(); ++a) {
-            const std::string key = "Info" + std::to_string(a);
-            const auto& element = entry[a];
-            if (!element.is_object() || !element.contains(key)) {
-                engine::Debug::LogError(OwnerName() + ": cell entry record " + std::to_string(a) +
-                                        " has no \"" + key + "\"; it is skipped");
-                continue;
-            }
-            spawned->SetObj(static_cast<int>(a), element[key]);
-        }
-        if (Quad* quad = spawned->template GetComponent<Quad>()) {
-            if (IQuadMap* cell = quad->quadBase()) cell->Init(ConvertToPartInfo());
-            _lQuad.emplace_back(quad);
-        }
-    }
-
-    static const std::string* EntryNameId(const nlohmann::ordered_json& entry) {
-        if (!entry.is_array() || entry.empty() || !entry[0].is_object()) return nullptr;
-        auto info0 = entry[0].find("Info0");
-        if (info0 == entry[0].end() || !info0->is_object()) return nullptr;
-        auto nameId = info0->find("nameId");
-        if (nameId == info0->end() || !nameId->is_string()) return nullptr;
-        return nameId->template get_ptr<const std::string*>();
     }
 
     // Creates an x-by-y rectangle of fresh cells centred on the container, columns along +x
