@@ -5,6 +5,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/serialize/fields.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ float Canvas::PixelsPerUnit(Vector2 screenSize) const {
     const float logWidth = std::log2(screenSize.x / referenceResolution.x);
     const float logHeight = std::log2(screenSize.y / referenceResolution.y);
     return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
 void Canvas::Serialize(Fields& f) {

@@ -10,7 +10,7 @@ enum class CanvasScaleMode {
     ScaleWithScreenSize = 1,  // the reference resolution is stretched to the screen
 };
 
-// The root of a screen-space user interface: its object's rectangle is the whole screen, and
+// The root of a screen-space user interface: its object's RectTransform is the whole screen, and
 // the RectTransforms below it are laid out in canvas units, which the scale turns into pixels.
 // Canvases with a higher sorting order are drawn, and hit by the pointer, above the others.
 class Canvas final : public Component {
@@ -29,6 +29,11 @@ class Canvas final : public Component {
     float PixelsPerUnit(Vector2 screenSize) const;
 
     void Serialize(Fields& f) override;
+
+  protected:
+    // The canvas's own rectangle is what its children are laid out in; one is added when the
+    // object has none.
+    void Awake() override;
 };
 
 }  // namespace engine

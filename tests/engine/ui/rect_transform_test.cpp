@@ -113,6 +113,14 @@ TEST_F(UiTest, ARectangleOutsideACanvasHasNoScreenPlace) {
     EXPECT_EQ(Centred("Direct", root(), {0, 0}, {10, 10})->rootCanvas(), canvas_);
 }
 
+TEST_F(UiTest, ACanvasAlwaysHasItsOwnRectangle) {
+    auto* bare = GameObject::Create("Bare")->AddComponent<Canvas>();
+    bare->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    ASSERT_TRUE(bare->GetComponent<RectTransform>());
+    RectTransform* rt = Centred("Box", bare->transform(), {0, 0}, {10, 10});
+    EXPECT_EQ(*rt->ScreenRect(), Rect(495, 995, 10, 10));
+}
+
 TEST(UiRegistryTest, UiComponentsAreRegisteredUnderTheEngineLibrary) {
     for (const char* full : {"engine.Canvas", "engine.RectTransform", "engine.Image", "engine.Text",
                              "engine.Button", "engine.EventSystem", "engine.HorizontalLayoutGroup"})
