@@ -160,20 +160,20 @@ class BoardFixture : public ::testing::Test {
     engine::Vector3 Screen(engine::Vector3 world) const {
         return camera_->WorldToScreenPoint(world);
     }
-    // The pointer at the screen point of a world point on the board plane (y = 0.6: the top of
-    // a block cell, where a press ray meets it first).
+    // The pointer over a world point of the plane the blocks are dragged in (y = 0); a press
+    // ray through it meets the top of the block cell standing there.
     void Down(float x, float z) {
-        const auto p = Screen({x, 0.6f, z});
+        const auto p = Screen({x, 0.0f, z});
         engine::Input::FeedPointerDown(p.x, p.y);
         engine::Engine::Step(kFrame);
     }
     void MoveTo(float x, float z) {
-        const auto p = Screen({x, 0.6f, z});
+        const auto p = Screen({x, 0.0f, z});
         engine::Input::FeedPointerMove(p.x, p.y);
         engine::Engine::Step(kFrame);
     }
     void Up(float x, float z) {
-        const auto p = Screen({x, 0.6f, z});
+        const auto p = Screen({x, 0.0f, z});
         engine::Input::FeedPointerUp(p.x, p.y);
         engine::Engine::Step(kFrame);
     }

@@ -1,0 +1,164 @@
+#include <vector>
+
+#include "board_fixture.h"
+#include "game/blocks/coffe.h"
+
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+class DragTest : public BoardFixture {
+  protected:
+    // Counts per content id as the in-game counters keep them, and what the win check saw.
+    void CountCups(std::vector<int> start) {
+        counts_ = std::move(start);
+        for (int id = 0; id < static_cast<int>(counts_.size()); ++id)
+            EventUiInGame::RegisterEvent(id, [this, id](int) { --counts_[id]; });
+        EventInGame::CheckWin.Add([this] { winChecks_.push_back(counts_); });
+    }
+    std::vector<int> counts_;
+    std::vector<std::vector<int>> winChecks_;
+};
+
+TEST_F(DragTest, BlockIsHeldAtItsCellCentreWhenTheNextCellIsTaken) {
+    PartSelect* board = BuildBoard({3, 1}, Rectangle(3, 1));
+    PartDrag* a = BuildBlock({{0, 0, 0}});
+    BuildBlock({{1, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({1.0f, 0.0f, 0.0f});
+
+    Down(0.0f, 0.0f);
+    for (float x : {0.2f, 0.45f, 0.7f, 0.95f}) {
+        MoveTo(x, 0.0f);
+        EXPECT_NEAR(Pos(a).x, 0.0f, kEps) << "pointer at x " << x;
+    }
+    Up(0.95f, 0.0f);
+
+    EXPECT_NEAR(Pos(a).x, 0.0f, kEps);
+    EXPECT_FALSE(BoardEmpty(board, 0, 0));
+    EXPECT_EQ(a->LQuadDrag()[0]->QuadCurrent().get(), BoardQuad(board, 0, 0));
+}
+
+TEST_F(DragTest, BlockSlidesAlongAWallWhileHeldBackOnTheOtherAxis) {
+    PartSelect* board = BuildBoard({3, 3}, Rectangle(3, 3));
+    PartDrag* a = BuildBlock({{0, 0, 0}});
+    BuildBlock({{1, 0, 1}, {1, 1, 1}});  // the wall on the right of column 0, rows 0 and 1
+    InitBlocks();
+    AddCameraAndDrag();
+
+    Down(0.0f, 0.0f);
+    float lastZ = 0.0f;
+    for (int i = 1; i <= 10; ++i) {
+        MoveTo(0.08f * i, 0.1f * i);  // up and to the right
+        EXPECT_NEAR(Pos(a).x, 0.0f, kEps) << "frame " << i;
+        EXPECT_GT(Pos(a).z, lastZ) << "frame " << i;
+        lastZ = Pos(a).z;
+    }
+    EXPECT_NEAR(Pos(a).z, 1.0f, kEps);
+    Up(0.8f, 1.0f);
+
+    EXPECT_NEAR(Pos(a).x, 0.0f, kEps);
+    EXPECT_NEAR(Pos(a).z, 1.0f, kEps);
+    EXPECT_TRUE(BoardEmpty(board, 0, 0));
+    EXPECT_FALSE(BoardEmpty(board, 0, 1));
+}
+
+// A cell more than 0.05 behind the centre of its board cell is not held, so one fast frame
+// can carry the block past a taken cell; where it ends decides what happens next.
+struct FastCase {
+    const char* name;
+    float jumpTo;      // pointer x of the one fast frame
+    float settledX;    // block x on the next frame that still moves right
+    int landedColumn;  // after release
+};
+
+class FastPointerTest : public DragTest, public ::testing::WithParamInterface<FastCase> {};
+
+TEST_P(FastPointerTest, OneFastFrameCarriesTheBlockPastATakenCell) {
+    const FastCase c = GetParam();
+    PartSelect* board = BuildBoard({4, 1}, Rectangle(4, 1));
+    PartDrag* a = BuildBlock({{0, 0, 0}});
+    BuildBlock({{2, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({1.5f, 0.0f, 0.0f});
+
+    Down(0.0f, 0.0f);
+    for (int i = 1; i <= 7; ++i) MoveTo(0.1f * i, 0.0f);
+    ASSERT_NEAR(Pos(a).x, 0.7f, kEps);  // over column 1, 0.3 short of its centre
+
+    MoveTo(c.jumpTo, 0.0f);
+    EXPECT_NEAR(Pos(a).x, c.jumpTo, kEps) << "the fast frame is not held back";
+    MoveTo(c.jumpTo + 0.1f, 0.0f);
+    EXPECT_NEAR(Pos(a).x, c.settledX, kEps);
+    Up(c.jumpTo + 0.1f, 0.0f);
+
+    EXPECT_NEAR(Pos(a).x, static_cast<float>(c.landedColumn), kEps);
+    EXPECT_FALSE(BoardEmpty(board, c.landedColumn, 0));
+    EXPECT_TRUE(BoardEmpty(board, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FastPointerTest,
+                         ::testing::Values(FastCase{"EndsOverTakenCellGoesBackToTheLastFreeCentre",
+                                                    2.3f, 1.0f, 1},
+                                           FastCase{"EndsOverEmptyCellAdoptsIt", 3.2f, 3.0f, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ReleaseCase {
+    const char* name;
+    float pointerDz;  // how far up the pointer went before release
+    int landedRow;
+};
+
+class ReleaseSnapTest : public DragTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseSnapTest, ReleaseBetweenPositionsSnapsByTheFirstCell) {
+    const ReleaseCase c = GetParam();
+    PartSelect* board = BuildBoard({3, 2}, Rectangle(3, 2));
+    PartDrag* a = BuildBlock({{0, 0, 0}, {1, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({1.0f, 0.0f, 0.5f});
+
+    Down(0.0f, 0.0f);
+    for (int i = 1; i <= 5; ++i) MoveTo(0.0f, c.pointerDz * i / 5);
+    MoveTo(0.0f, c.pointerDz);  // the finger rests a frame before it lifts
+    Up(0.0f, c.pointerDz);
+
+    EXPECT_NEAR(Pos(a).z, static_cast<float>(c.landedRow), kEps);
+    EXPECT_NEAR(Pos(a->LQuadDrag()[1].get()).x, 1.0f, kEps);
+    EXPECT_NEAR(Pos(a->LQuadDrag()[1].get()).z, static_cast<float>(c.landedRow), kEps);
+    for (int x : {0, 1}) {
+        EXPECT_FALSE(BoardEmpty(board, x, c.landedRow));
+        EXPECT_TRUE(BoardEmpty(board, x, 1 - c.landedRow));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseSnapTest,
+                         ::testing::Values(ReleaseCase{"ShortOfTheNextCellSnapsBack", 0.35f, 0},
+                                           ReleaseCase{"PastItsProbeSnapsForward", 0.7f, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DragTest, OneDropSendsTwoCupsOutThroughTwoGatesCountingEachOnce) {
+    PartSelect* board = BuildBoard(
+        {3, 1}, {{0, 0, {{TypeDirQuad::Left, 0}}}, {1, 0, {{TypeDirQuad::Bottom, 1}}}, {2, 0, {}}});
+    PartDrag* a = BuildBlock({{1, 0, 0}, {2, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({1.0f, 0.0f, 0.0f});
+    CountCups({1, 1});
+
+    Drag({1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+
+    EXPECT_EQ(counts_, (std::vector<int>{0, 0}));
+    // The win check ran after each cup, each time with that cup already counted.
+    EXPECT_EQ(winChecks_, (std::vector<std::vector<int>>{{0, 1}, {0, 0}}));
+    EXPECT_TRUE(a->isDone());
+    // The cups fly out of their gates: left of column 0, below row 0.
+    for (int i = 0; i < 4 * 60; ++i) engine::Engine::Step(kFrame);
+    const auto cups = level_->gameObject()->GetComponentsInChildren<Coffe>(true);
+    ASSERT_EQ(cups.size(), 2u);
+    EXPECT_NEAR(Pos(cups[0]).x, -21.5f, 0.05f);
+    EXPECT_NEAR(Pos(cups[1]).z, -21.5f, 0.05f);
+    EXPECT_TRUE(BoardEmpty(board, 0, 0));
+    EXPECT_TRUE(BoardEmpty(board, 1, 0));
+}
+
+}  // namespace
