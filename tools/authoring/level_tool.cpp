@@ -9,14 +9,18 @@
 #include "engine/core/settings.h"
 #include "engine/resources/resources.h"
 #include "lib/serialisation/aes_utility.h"
+#include "lib/serialisation/read_write_data_json.h"
 #include "tools/authoring/decrypt_command.h"
 #include "tools/authoring/encrypt_command.h"
+#include "tools/authoring/load_command.h"
+#include "tools/authoring/save_command.h"
 
 namespace tools::authoring {
 namespace {
 
 struct GlobalOptions {
     std::string resources;
+    std::string data;
     std::string key;
     std::string iv;
     CLI::Option* keyOption = nullptr;
@@ -42,12 +46,16 @@ bool SetUpCipher(const GlobalOptions& options, ToolStreams& io) {
 }  // namespace
 
 int RunLevelTool(const std::vector<std::string>& args, ToolStreams io) {
-    CLI::App tool("Cupslide level tool: encrypts and decrypts level texts", "cupslide-levels");
+    CLI::App tool("Cupslide level tool: encrypts, decrypts, saves and loads level texts",
+                  "cupslide-levels");
     tool.fallthrough();  // global options may also follow the subcommand
     tool.require_subcommand(1);
     GlobalOptions options;
     tool.add_option("--resources", options.resources, "the game's resource folder")
         ->check(CLI::ExistingDirectory);
+    tool.add_option("--data", options.data,
+                    "application data folder that saved levels go under (default: the setting "
+                    "paths.data, else $XDG_DATA_HOME/cupslide)");
     options.keyOption =
         tool.add_option("--key", options.key, "cipher key text (16, 24 or 32 bytes)");
     options.ivOption = tool.add_option("--iv", options.iv, "cipher IV text (16 bytes)");
@@ -55,6 +63,8 @@ int RunLevelTool(const std::vector<std::string>& args, ToolStreams io) {
     std::vector<std::unique_ptr<LevelCommand>> commands;
     commands.push_back(std::make_unique<EncryptCommand>());
     commands.push_back(std::make_unique<DecryptCommand>());
+    commands.push_back(std::make_unique<SaveCommand>());
+    commands.push_back(std::make_unique<LoadCommand>());
     std::vector<CLI::App*> parsers;
     for (auto& command : commands) parsers.push_back(command->Register(tool));
 
@@ -68,6 +78,9 @@ int RunLevelTool(const std::vector<std::string>& args, ToolStreams io) {
 
     try {
         if (!options.resources.empty()) engine::Resources::SetRoot(options.resources);
+        if (!options.data.empty())
+            engine::Settings::Override(Wyx::Json::ReadWriteDataJson::DataFolderSetting,
+                                       options.data);
         if (!SetUpCipher(options, io)) return 1;
         for (std::size_t i = 0; i < commands.size(); ++i)
             if (parsers[i]->parsed()) return commands[i]->Run(io);

@@ -11,7 +11,15 @@
 namespace tools::authoring {
 
 void TextIo::AddOptions(CLI::App& command) {
+    AddInputOption(command);
+    AddOutputOption(command);
+}
+
+void TextIo::AddInputOption(CLI::App& command) {
     command.add_option("--in", inPath, "read this file instead of standard input");
+}
+
+void TextIo::AddOutputOption(CLI::App& command) {
     command.add_option("--out", outPath, "write this file instead of standard output");
 }
 

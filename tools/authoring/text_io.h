@@ -14,7 +14,10 @@ struct TextIo {
     std::string inPath;
     std::string outPath;
 
+    // --in and --out.
     void AddOptions(CLI::App& command);
+    void AddInputOption(CLI::App& command);
+    void AddOutputOption(CLI::App& command);
     // The whole input, byte for byte; none (reason on io.err) when the file cannot be read.
     std::optional<std::string> Read(ToolStreams& io) const;
     // Writes `text` exactly; an output file is replaced as a whole. False with the reason on
