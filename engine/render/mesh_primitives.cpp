@@ -1,6 +1,5 @@
 // The built-in shapes, generated once in code so that renderers and bounds work without mesh
-// files. Sizes follow the usual engine conventions (unit cube, spheres of diameter 1, capsules
-// and cylinders two units tall).
+// files: a unit cube, spheres of diameter 1, capsules and cylinders two units tall.
 #include <array>
 #include <cmath>
 #include <map>
