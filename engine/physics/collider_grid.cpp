@@ -2,10 +2,6 @@
 
 namespace engine {
 
-int ColliderGrid::CellOf(float coordinate) {
-    return static_cast<int>(std::floor(coordinate / kCellSize));
-}
-
 ColliderGrid::Key ColliderGrid::KeyOf(int x, int y, int z) {
     constexpr Key kBias = Key{1} << 20;
     constexpr Key kMask = (Key{1} << 21) - 1;
@@ -14,13 +10,29 @@ ColliderGrid::Key ColliderGrid::KeyOf(int x, int y, int z) {
            ((static_cast<Key>(z) + kBias) & kMask);
 }
 
-bool ColliderGrid::CellRange(Vector3 min, Vector3 max, int lo[3], int hi[3]) {
-    constexpr float kReach = kMaxCellIndex * kCellSize;
+namespace {
+constexpr float kReach = ((1 << 20) - 2) * ColliderGrid::kCellSize;
+
+// Written so that NaN fails too.
+bool WithinReach(float min, float max) {
+    return min > -kReach && max < kReach && min <= max;
+}
+}  // namespace
+
+bool ColliderGrid::ListedCells(Vector3 min, Vector3 max, int lo[3], int hi[3]) {
     for (int i = 0; i < 3; ++i) {
-        // Written so that NaN fails too.
-        if (!(min[i] > -kReach && max[i] < kReach && min[i] <= max[i])) return false;
-        lo[i] = CellOf(min[i]);
-        hi[i] = CellOf(max[i]);
+        if (!WithinReach(min[i], max[i])) return false;
+        lo[i] = static_cast<int>(std::floor(CellCoordinate(min[i])));
+        hi[i] = std::max(lo[i], static_cast<int>(std::ceil(CellCoordinate(max[i]))) - 1);
+    }
+    return true;
+}
+
+bool ColliderGrid::QueriedCells(Vector3 min, Vector3 max, int lo[3], int hi[3]) {
+    for (int i = 0; i < 3; ++i) {
+        if (!WithinReach(min[i], max[i])) return false;
+        lo[i] = static_cast<int>(std::ceil(CellCoordinate(min[i]))) - 1;
+        hi[i] = static_cast<int>(std::floor(CellCoordinate(max[i])));
     }
     return true;
 }
@@ -40,7 +52,8 @@ std::uint32_t ColliderGrid::NextStamp() {
     return stamp_;
 }
 
-int ColliderGrid::Insert(BoxCollider* collider, int order, const OrientedBox& box) {
+int ColliderGrid::Insert(BoxCollider* collider, const GameObject* owner, int order,
+                         const OrientedBox& box) {
     int handle;
     if (!freeSlots_.empty()) {
         handle = freeSlots_.back();
@@ -51,12 +64,14 @@ int ColliderGrid::Insert(BoxCollider* collider, int order, const OrientedBox& bo
     }
     Proxy& p = proxies_[handle];
     p = Proxy{};
-    p.collider = collider;
-    p.order = order;
-    p.box = box;
+    p.entry.collider = collider;
+    p.entry.owner = owner;
+    p.entry.order = order;
+    p.entry.handle = handle;
+    p.entry.box = box;
     const Vector3 e = box.AxisAlignedExtents();
-    p.min = box.center - e;
-    p.max = box.center + e;
+    p.entry.min = box.center - e;
+    p.entry.max = box.center + e;
     Link(handle);
     ++count_;
     return handle;
@@ -65,21 +80,23 @@ int ColliderGrid::Insert(BoxCollider* collider, int order, const OrientedBox& bo
 void ColliderGrid::Move(int handle, const OrientedBox& box) {
     Proxy& p = proxies_[handle];
     const Vector3 e = box.AxisAlignedExtents();
-    const Vector3 min = box.center - e, max = box.center + e;
-    p.box = box;
+    p.entry.box = box;
+    p.entry.min = box.center - e;
+    p.entry.max = box.center + e;
     int lo[3], hi[3];
-    const bool same = !p.oversized && CellRange(min, max, lo, hi) && lo[0] == p.cellLo[0] &&
-                      lo[1] == p.cellLo[1] && lo[2] == p.cellLo[2] && hi[0] == p.cellHi[0] &&
-                      hi[1] == p.cellHi[1] && hi[2] == p.cellHi[2];
-    if (same) {
-        p.min = min;
-        p.max = max;
+    const bool same = !p.oversized && ListedCells(p.entry.min, p.entry.max, lo, hi) &&
+                      std::equal(lo, lo + 3, p.cellLo) && std::equal(hi, hi + 3, p.cellHi);
+    if (!same) {
+        Unlink(handle);
+        Link(handle);
         return;
     }
-    Unlink(handle);
-    p.min = min;
-    p.max = max;
-    Link(handle);
+    // Same cells: only the copies they hold change.
+    for (int x = lo[0]; x <= hi[0]; ++x)
+        for (int y = lo[1]; y <= hi[1]; ++y)
+            for (int z = lo[2]; z <= hi[2]; ++z)
+                for (Entry& copy : *cells_.Find(KeyOf(x, y, z)))
+                    if (copy.handle == handle) copy = p.entry;
 }
 
 void ColliderGrid::Erase(int handle) {
@@ -103,7 +120,7 @@ void ColliderGrid::Clear() {
 
 void ColliderGrid::Link(int handle) {
     Proxy& p = proxies_[handle];
-    if (!CellRange(p.min, p.max, p.cellLo, p.cellHi) ||
+    if (!ListedCells(p.entry.min, p.entry.max, p.cellLo, p.cellHi) ||
         CellCount(p.cellLo, p.cellHi) > kMaxCellsPerBox) {
         p.oversized = true;
         oversized_.push_back(handle);
@@ -118,28 +135,28 @@ void ColliderGrid::Link(int handle) {
     for (int x = p.cellLo[0]; x <= p.cellHi[0]; ++x)
         for (int y = p.cellLo[1]; y <= p.cellHi[1]; ++y)
             for (int z = p.cellLo[2]; z <= p.cellHi[2]; ++z)
-                cells_[KeyOf(x, y, z)].push_back(handle);
+                cells_[KeyOf(x, y, z)].push_back(p.entry);
 }
 
 void ColliderGrid::Unlink(int handle) {
     Proxy& p = proxies_[handle];
-    auto removeFrom = [handle](std::vector<int>& list) {
-        auto it = std::find(list.begin(), list.end(), handle);
-        if (it == list.end()) return;
-        *it = list.back();
-        list.pop_back();
-    };
     if (p.oversized) {
-        removeFrom(oversized_);
+        oversized_.erase(std::find(oversized_.begin(), oversized_.end(), handle));
         return;
     }
     for (int x = p.cellLo[0]; x <= p.cellHi[0]; ++x)
         for (int y = p.cellLo[1]; y <= p.cellHi[1]; ++y)
             for (int z = p.cellLo[2]; z <= p.cellHi[2]; ++z) {
-                auto it = cells_.find(KeyOf(x, y, z));
-                if (it == cells_.end()) continue;
-                removeFrom(it->second);
-                if (it->second.empty()) cells_.erase(it);
+                const Key key = KeyOf(x, y, z);
+                std::vector<Entry>* list = cells_.Find(key);
+                if (!list) continue;
+                for (Entry& e : *list)
+                    if (e.handle == handle) {
+                        e = list->back();
+                        list->pop_back();
+                        break;
+                    }
+                if (list->empty()) cells_.Erase(key);
             }
 }
 

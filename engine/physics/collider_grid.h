@@ -10,74 +10,95 @@
 #include "engine/math/mathf.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/cell_table.h"
 #include "engine/physics/oriented_box.h"
 
 namespace engine {
 
 class BoxCollider;
+class GameObject;
 
-// The spatial index of the colliders: every box is listed in each cell of a uniform grid
-// (cells of kCellSize world units) that its axis-aligned bounds touch, and a query only looks
-// at the cells it covers. A query's cost therefore depends on what lies near it, not on how
-// many colliders the scene holds elsewhere. Boxes too large or too far out for the grid are
-// kept in a short list that every query checks.
+// The spatial index of the colliders: every box is listed in each cell of a uniform grid that
+// its axis-aligned bounds touch, and a query only looks at the cells it covers. A query's cost
+// therefore depends on what lies near it, not on how many colliders the scene holds elsewhere.
+// Boxes too large or too far out for the grid are kept in a short list that every query checks.
+//
+// Cells are kCellSize wide and centred on whole multiples of it, as board cells are: a unit
+// box on a board cell is listed in that one cell, and a small query at a cell's centre reads
+// only that cell.
 class ColliderGrid {
   public:
     static constexpr float kCellSize = 1.0f;
 
-    struct Proxy {
-        BoxCollider* collider = nullptr;  // null for a free slot
-        int order = 0;                    // result order: smaller first
+    // What a query needs of one box. Each cell that lists the box holds a copy, so a query
+    // reads only the cells it covers.
+    struct Entry {
+        BoxCollider* collider = nullptr;
+        const GameObject* owner = nullptr;
+        int order = 0;  // result order: smaller first
+        int handle = -1;
         OrientedBox box;
         Vector3 min, max;  // axis-aligned bounds of `box`
-        int cellLo[3] = {0, 0, 0};
-        int cellHi[3] = {-1, -1, -1};
-        bool oversized = false;
-        std::uint32_t stamp = 0;  // last query that visited it, so each is visited once
     };
 
     // Adds a box; the returned handle stays valid until Erase.
-    int Insert(BoxCollider* collider, int order, const OrientedBox& box);
+    int Insert(BoxCollider* collider, const GameObject* owner, int order, const OrientedBox& box);
     void Move(int handle, const OrientedBox& box);
     void Erase(int handle);
     void Clear();
 
-    const Proxy& proxy(int handle) const { return proxies_[handle]; }
     int size() const { return count_; }
 
-    // Calls visit(handle) once for every box whose bounds meet the box [min, max].
+    // Calls visit(entry) once for every box whose bounds meet the box [min, max].
     template <class Visit>
     void VisitBounds(Vector3 min, Vector3 max, Visit&& visit);
 
-    // Calls visit(handle) once for every box whose cells the ray passes within
-    // [0, maxDistance], nearest cells first. `closest` is the distance of the best hit so far,
-    // which visit lowers; cells beyond it are not visited.
+    // Calls visit(entry) once for every box whose cells the ray passes within
+    // [0, maxDistance], nearest cells first (a box may be visited more than once). `closest` is
+    // the distance of the best hit so far, which visit lowers; cells beyond it are not visited.
     template <class Visit>
     void VisitRay(const Ray& ray, float maxDistance, float& closest, Visit&& visit);
 
   private:
     using Key = std::uint64_t;
+    struct Proxy {
+        Entry entry;  // entry.collider is null for a free slot
+        int cellLo[3] = {0, 0, 0};
+        int cellHi[3] = {-1, -1, -1};
+        bool oversized = false;
+        std::uint32_t stamp = 0;  // last query that visited it, so each is visited once
+    };
     static constexpr int kMaxCellIndex = (1 << 20) - 1;
     // A box that would be listed in more cells than this goes to the short list instead.
     static constexpr long kMaxCellsPerBox = 512;
 
-    static int CellOf(float coordinate);
+    // Position in cell units: cell c covers [c, c + 1).
+    static float CellCoordinate(float world) { return world / kCellSize + 0.5f; }
     static Key KeyOf(int x, int y, int z);
-    // The cells that [min, max] touches; false when some coordinate is out of the grid's reach.
-    static bool CellRange(Vector3 min, Vector3 max, int lo[3], int hi[3]);
+    // Where a box is listed: the cells its bounds cover, a far face on a cell border not
+    // counting the cell beyond. False when the bounds are out of the grid's reach (or NaN).
+    static bool ListedCells(Vector3 min, Vector3 max, int lo[3], int hi[3]);
+    // Which cells a query of those bounds reads: also the cell before a near face on a cell
+    // border, so that boxes which only touch the query are found.
+    static bool QueriedCells(Vector3 min, Vector3 max, int lo[3], int hi[3]);
     static long CellCount(const int lo[3], const int hi[3]);
+    static bool Meets(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMax) {
+        return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y &&
+               aMin.z <= bMax.z && aMax.z >= bMin.z;
+    }
 
     void Link(int handle);
     void Unlink(int handle);
     std::uint32_t NextStamp();
     template <class Visit>
     void VisitAll(Visit&& visit);
-    template <class Visit>
-    void VisitCell(int x, int y, int z, Visit&& visit);
+    const std::vector<Entry>* Cell(int x, int y, int z) const {
+        return cells_.Find(KeyOf(x, y, z));
+    }
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeSlots_;
-    std::unordered_map<Key, std::vector<int>> cells_;
+    CellTable<std::vector<Entry>> cells_;
     std::vector<int> oversized_;
     int count_ = 0;
     std::uint32_t stamp_ = 0;
@@ -89,14 +110,7 @@ class ColliderGrid {
 template <class Visit>
 void ColliderGrid::VisitAll(Visit&& visit) {
     for (int h = 0; h < static_cast<int>(proxies_.size()); ++h)
-        if (proxies_[h].collider) visit(h);
-}
-
-template <class Visit>
-void ColliderGrid::VisitCell(int x, int y, int z, Visit&& visit) {
-    const auto it = cells_.find(KeyOf(x, y, z));
-    if (it == cells_.end()) return;
-    for (int h : it->second) visit(h);
+        if (proxies_[h].entry.collider) visit(h);
 }
 
 template <class Visit>
@@ -106,13 +120,11 @@ void ColliderGrid::VisitBounds(Vector3 min, Vector3 max, Visit&& visit) {
         Proxy& p = proxies_[h];
         if (p.stamp == stamp) return;
         p.stamp = stamp;
-        if (p.min.x <= max.x && p.max.x >= min.x && p.min.y <= max.y && p.max.y >= min.y &&
-            p.min.z <= max.z && p.max.z >= min.z)
-            visit(h);
+        if (Meets(p.entry.min, p.entry.max, min, max)) visit(p.entry);
     };
     for (int h : oversized_) once(h);
     int lo[3], hi[3];
-    if (!CellRange(min, max, lo, hi) || CellCount(lo, hi) > static_cast<long>(cells_.size())) {
+    if (!QueriedCells(min, max, lo, hi) || CellCount(lo, hi) > static_cast<long>(cells_.size())) {
         // Covering more cells than are filled: walking the boxes themselves is cheaper.
         VisitAll(once);
         return;
@@ -122,29 +134,43 @@ void ColliderGrid::VisitBounds(Vector3 min, Vector3 max, Visit&& visit) {
         hi[i] = std::min(hi[i], occupiedHi_[i]);
         if (lo[i] > hi[i]) return;
     }
+    // Within one cell every box is listed once: no need to mark what was seen.
+    const bool single = lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2];
     for (int x = lo[0]; x <= hi[0]; ++x)
         for (int y = lo[1]; y <= hi[1]; ++y)
-            for (int z = lo[2]; z <= hi[2]; ++z) VisitCell(x, y, z, once);
+            for (int z = lo[2]; z <= hi[2]; ++z) {
+                const std::vector<Entry>* cell = Cell(x, y, z);
+                if (!cell) continue;
+                for (const Entry& e : *cell) {
+                    if (!Meets(e.min, e.max, min, max)) continue;
+                    if (!single) {
+                        Proxy& p = proxies_[e.handle];
+                        if (p.stamp == stamp) continue;
+                        p.stamp = stamp;
+                    }
+                    visit(e);
+                }
+            }
 }
 
 // Walks the cells along the ray in order (a 3D digital differential analyser), within the
 // part of the ray that crosses the filled region of the grid.
+// A box listed in several cells along the way may be visited more than once; testing it again
+// finds the same hit, so nothing is marked.
 template <class Visit>
 void ColliderGrid::VisitRay(const Ray& ray, float maxDistance, float& closest, Visit&& visit) {
-    const std::uint32_t stamp = NextStamp();
-    auto once = [&](int h) {
-        Proxy& p = proxies_[h];
-        if (p.stamp == stamp) return;
-        p.stamp = stamp;
-        visit(h);
-    };
-    for (int h : oversized_) once(h);
+    auto visitProxy = [&](int h) { visit(proxies_[h].entry); };
+    for (int h : oversized_) visitProxy(h);
     if (occupiedLo_[0] > occupiedHi_[0]) return;
 
-    const Vector3 o = ray.origin, d = ray.direction;
+    // In cell units: the ray is o + t d, t still in world units along the ray.
+    const Vector3 o(CellCoordinate(ray.origin.x), CellCoordinate(ray.origin.y),
+                    CellCoordinate(ray.origin.z));
+    const Vector3 d = ray.direction / kCellSize;
     float t0 = 0.0f, t1 = std::min(maxDistance, closest);
     for (int i = 0; i < 3; ++i) {
-        const float lo = occupiedLo_[i] * kCellSize, hi = (occupiedHi_[i] + 1) * kCellSize;
+        const float lo = static_cast<float>(occupiedLo_[i]);
+        const float hi = static_cast<float>(occupiedHi_[i] + 1);
         if (std::fabs(d[i]) < 1e-12f) {
             if (o[i] < lo || o[i] > hi) return;
             continue;
@@ -156,21 +182,24 @@ void ColliderGrid::VisitRay(const Ray& ray, float maxDistance, float& closest, V
     }
     if (!(t0 <= t1)) return;
 
-    const Vector3 start = ray.GetPoint(t0), end = ray.GetPoint(t1);
     int cell[3], step[3];
     float tNext[3], tDelta[3];
     long steps = 1;
     for (int i = 0; i < 3; ++i) {
-        cell[i] = std::clamp(CellOf(start[i]), occupiedLo_[i], occupiedHi_[i]);
-        steps += std::abs(std::clamp(CellOf(end[i]), occupiedLo_[i], occupiedHi_[i]) - cell[i]);
+        const auto at = [&](float t) {
+            return std::clamp(static_cast<int>(std::floor(o[i] + d[i] * t)), occupiedLo_[i],
+                              occupiedHi_[i]);
+        };
+        cell[i] = at(t0);
+        steps += std::abs(at(t1) - cell[i]);
         if (d[i] > 1e-12f) {
             step[i] = 1;
-            tNext[i] = ((cell[i] + 1) * kCellSize - o[i]) / d[i];
-            tDelta[i] = kCellSize / d[i];
+            tNext[i] = (cell[i] + 1 - o[i]) / d[i];
+            tDelta[i] = 1.0f / d[i];
         } else if (d[i] < -1e-12f) {
             step[i] = -1;
-            tNext[i] = (cell[i] * kCellSize - o[i]) / d[i];
-            tDelta[i] = -kCellSize / d[i];
+            tNext[i] = (cell[i] - o[i]) / d[i];
+            tDelta[i] = -1.0f / d[i];
         } else {
             step[i] = 0;
             tNext[i] = Mathf::Infinity;
@@ -179,11 +208,12 @@ void ColliderGrid::VisitRay(const Ray& ray, float maxDistance, float& closest, V
     }
     if (steps > static_cast<long>(cells_.size())) {
         // A long way through a sparse grid: walking the boxes themselves is cheaper.
-        VisitAll(once);
+        VisitAll(visitProxy);
         return;
     }
     while (true) {
-        VisitCell(cell[0], cell[1], cell[2], once);
+        if (const std::vector<Entry>* entries = Cell(cell[0], cell[1], cell[2]))
+            for (const Entry& e : *entries) visit(e);
         const int axis =
             tNext[0] <= tNext[1] ? (tNext[0] <= tNext[2] ? 0 : 2) : (tNext[1] <= tNext[2] ? 1 : 2);
         // A hit closer than this cell's far side cannot be beaten by any cell further on.

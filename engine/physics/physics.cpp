@@ -26,7 +26,7 @@ World& TheWorld() {
 
 void Physics::Add(BoxCollider* c) {
     if (c->indexHandle_ >= 0) return;
-    c->indexHandle_ = TheWorld().grid.Insert(c, c->GetInstanceID(), c->worldBox());
+    c->indexHandle_ = TheWorld().grid.Insert(c, c->gameObject(), c->GetInstanceID(), c->worldBox());
 }
 
 void Physics::Remove(BoxCollider* c) {
@@ -63,22 +63,21 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     World& w = TheWorld();
     const LayerMask mask(layerMask);
     float closest = Mathf::Infinity;
-    int best = -1;
     Vector3 bestNormal;
-    w.grid.VisitRay(ray, maxDistance, closest, [&](int h) {
-        const ColliderGrid::Proxy& p = w.grid.proxy(h);
-        if (!mask.Contains(p.collider->layer())) return;
+    const ColliderGrid::Entry* best = nullptr;
+    w.grid.VisitRay(ray, maxDistance, closest, [&](const ColliderGrid::Entry& p) {
         float distance;
         Vector3 normal;
         if (!p.box.Raycast(ray, maxDistance, distance, normal)) return;
-        if (distance < closest || (distance == closest && p.order < w.grid.proxy(best).order)) {
+        if (!mask.Contains(p.owner->layer())) return;
+        if (distance < closest || (distance == closest && p.order < best->order)) {
             closest = distance;
-            best = h;
+            best = &p;
             bestNormal = normal;
         }
     });
-    if (best < 0) return false;
-    BoxCollider* c = w.grid.proxy(best).collider;
+    if (!best) return false;
+    BoxCollider* c = best->collider;
     hit.collider = c;
     hit.transform = c->transform();
     hit.point = ray.GetPoint(closest);
@@ -95,9 +94,8 @@ std::vector<BoxCollider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtent
     const OrientedBox query(center, halfExtents, orientation.normalized());
     const Vector3 reach = query.AxisAlignedExtents();
     w.found.clear();
-    w.grid.VisitBounds(center - reach, center + reach, [&](int h) {
-        const ColliderGrid::Proxy& p = w.grid.proxy(h);
-        if (mask.Contains(p.collider->layer()) && OrientedBox::Overlap(query, p.box))
+    w.grid.VisitBounds(center - reach, center + reach, [&](const ColliderGrid::Entry& p) {
+        if (OrientedBox::Overlap(query, p.box) && mask.Contains(p.owner->layer()))
             w.found.emplace_back(p.order, p.collider);
     });
     std::sort(w.found.begin(), w.found.end(),
