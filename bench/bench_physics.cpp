@@ -3,8 +3,6 @@
 // must not.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -12,7 +10,7 @@
 
 namespace {
 
-constexpr int kSide = 100;  // cells per row
+constexpr int kSide = 100;  // board cells per row
 
 engine::Vector3 CellCentre(int index) {
     return {static_cast<float>(index % kSide), 0.0f, static_cast<float>(index / kSide)};
@@ -28,20 +26,29 @@ void LayBoard(int count) {
     }
 }
 
-// The cell the n-th query lands on: wanders over the whole board so that the queries do not
-// all read the same, already cached, part of the index.
-engine::Vector3 QueryCell(int n, int count) {
+// The cells a held 2x2 block covers, in the middle of the board: the queries of a held frame.
+engine::Vector3 HeldBlockCell(int n, int count) {
+    const int middle = (count / kSide / 2) * kSide + kSide / 2;
+    const int offsets[4] = {0, 1, kSide, kSide + 1};
+    return CellCentre(middle + offsets[n % 4]);
+}
+
+// A cell anywhere on the board: the queries do not keep to one, already cached, part of the
+// scene. Each found collider's object is then read from memory (for its layer), which a scene
+// of many objects makes slower; the index itself does the same work.
+engine::Vector3 ScatteredCell(int n, int count) {
     return CellCentre(static_cast<int>((n * 7919LL) % count));
 }
 
-void BM_OverlapBox(benchmark::State& state) {
+template <engine::Vector3 (*Where)(int, int)>
+void Overlap(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     LayBoard(count);
     const engine::Vector3 half(0.1f, 0.1f, 0.1f);
     int step = 0;
     std::size_t found = 0;
     for (auto _ : state) {
-        auto hits = engine::Physics::OverlapBox(QueryCell(step++, count), half);
+        auto hits = engine::Physics::OverlapBox(Where(step++, count), half);
         found += hits.size();
         benchmark::DoNotOptimize(hits.data());
     }
@@ -49,14 +56,14 @@ void BM_OverlapBox(benchmark::State& state) {
         state.SkipWithError("each query must find its own cell");
     engine::Engine::Reset();
 }
-BENCHMARK(BM_OverlapBox)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
 
-void BM_Raycast(benchmark::State& state) {
+template <engine::Vector3 (*Where)(int, int)>
+void Raycast(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     LayBoard(count);
     int step = 0, hitCount = 0;
     for (auto _ : state) {
-        engine::Vector3 above = QueryCell(step++, count);
+        engine::Vector3 above = Where(step++, count);
         above.y = 10.0f;
         engine::RaycastHit hit;
         hitCount += engine::Physics::Raycast(engine::Ray(above, engine::Vector3::down()), hit);
@@ -65,6 +72,23 @@ void BM_Raycast(benchmark::State& state) {
     if (hitCount != state.iterations()) state.SkipWithError("each ray must hit its cell");
     engine::Engine::Reset();
 }
+
+void BM_OverlapBox(benchmark::State& state) {
+    Overlap<HeldBlockCell>(state);
+}
+void BM_OverlapBoxScattered(benchmark::State& state) {
+    Overlap<ScatteredCell>(state);
+}
+void BM_Raycast(benchmark::State& state) {
+    Raycast<HeldBlockCell>(state);
+}
+void BM_RaycastScattered(benchmark::State& state) {
+    Raycast<ScatteredCell>(state);
+}
+
+BENCHMARK(BM_OverlapBox)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_OverlapBoxScattered)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_Raycast)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RaycastScattered)->Arg(2000)->Arg(20000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

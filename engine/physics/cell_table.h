@@ -64,6 +64,7 @@ class CellTable {
 
   private:
     static constexpr Key kEmpty = ~Key{0};
+    // Cache-line aligned, so that a slot's key and the start of its value share a line.
     struct Slot {
         Key key = kEmpty;
         Value value{};

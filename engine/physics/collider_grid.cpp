@@ -68,7 +68,8 @@ int ColliderGrid::Insert(BoxCollider* collider, const GameObject* owner, int ord
     p.entry.owner = owner;
     p.entry.order = order;
     p.entry.handle = handle;
-    p.entry.box = box;
+    p.box = box;
+    p.entry.axisAligned = box.IsAxisAligned();
     const Vector3 e = box.AxisAlignedExtents();
     p.entry.min = box.center - e;
     p.entry.max = box.center + e;
@@ -80,7 +81,8 @@ int ColliderGrid::Insert(BoxCollider* collider, const GameObject* owner, int ord
 void ColliderGrid::Move(int handle, const OrientedBox& box) {
     Proxy& p = proxies_[handle];
     const Vector3 e = box.AxisAlignedExtents();
-    p.entry.box = box;
+    p.box = box;
+    p.entry.axisAligned = box.IsAxisAligned();
     p.entry.min = box.center - e;
     p.entry.max = box.center + e;
     int lo[3], hi[3];
@@ -94,9 +96,11 @@ void ColliderGrid::Move(int handle, const OrientedBox& box) {
     // Same cells: only the copies they hold change.
     for (int x = lo[0]; x <= hi[0]; ++x)
         for (int y = lo[1]; y <= hi[1]; ++y)
-            for (int z = lo[2]; z <= hi[2]; ++z)
-                for (Entry& copy : *cells_.Find(KeyOf(x, y, z)))
-                    if (copy.handle == handle) copy = p.entry;
+            for (int z = lo[2]; z <= hi[2]; ++z) {
+                CellList& list = *cells_.Find(KeyOf(x, y, z));
+                for (int i = 0; i < list.size(); ++i)
+                    if (list[i].handle == handle) list[i] = p.entry;
+            }
 }
 
 void ColliderGrid::Erase(int handle) {
@@ -148,12 +152,11 @@ void ColliderGrid::Unlink(int handle) {
         for (int y = p.cellLo[1]; y <= p.cellHi[1]; ++y)
             for (int z = p.cellLo[2]; z <= p.cellHi[2]; ++z) {
                 const Key key = KeyOf(x, y, z);
-                std::vector<Entry>* list = cells_.Find(key);
+                CellList* list = cells_.Find(key);
                 if (!list) continue;
-                for (Entry& e : *list)
-                    if (e.handle == handle) {
-                        e = list->back();
-                        list->pop_back();
+                for (int i = 0; i < list->size(); ++i)
+                    if ((*list)[i].handle == handle) {
+                        list->SwapRemove(i);
                         break;
                     }
                 if (list->empty()) cells_.Erase(key);

@@ -30,15 +30,44 @@ class ColliderGrid {
   public:
     static constexpr float kCellSize = 1.0f;
 
-    // What a query needs of one box. Each cell that lists the box holds a copy, so a query
-    // reads only the cells it covers.
+    // What a query reads first of one box. Each cell that lists the box holds a copy, so a
+    // query touching an upright box reads nothing but the cells it covers; the exact shape of
+    // a turned box is read from box(handle).
     struct Entry {
-        BoxCollider* collider = nullptr;
+        Vector3 min, max;  // axis-aligned bounds of the box
         const GameObject* owner = nullptr;
+        BoxCollider* collider = nullptr;
         int order = 0;  // result order: smaller first
         int handle = -1;
-        OrientedBox box;
-        Vector3 min, max;  // axis-aligned bounds of `box`
+        bool axisAligned = false;  // the box is its bounds
+    };
+
+    // The boxes one cell lists. The first is kept inline, so that a look-up finds it on the
+    // same cache line as the cell's key: most cells list a single box.
+    class CellList {
+      public:
+        int size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Entry& operator[](int i) { return i == 0 ? first_ : more_[i - 1]; }
+        const Entry& operator[](int i) const { return i == 0 ? first_ : more_[i - 1]; }
+        void push_back(const Entry& e) {
+            if (size_ == 0)
+                first_ = e;
+            else
+                more_.push_back(e);
+            ++size_;
+        }
+        // Removes entry i, putting the last one in its place.
+        void SwapRemove(int i) {
+            if (i != size_ - 1) (*this)[i] = (*this)[size_ - 1];
+            if (size_ > 1) more_.pop_back();
+            --size_;
+        }
+
+      private:
+        int size_ = 0;
+        Entry first_;
+        std::vector<Entry> more_;
     };
 
     // Adds a box; the returned handle stays valid until Erase.
@@ -48,6 +77,7 @@ class ColliderGrid {
     void Clear();
 
     int size() const { return count_; }
+    const OrientedBox& box(int handle) const { return proxies_[handle].box; }
 
     // Calls visit(entry) once for every box whose bounds meet the box [min, max].
     template <class Visit>
@@ -63,6 +93,7 @@ class ColliderGrid {
     using Key = std::uint64_t;
     struct Proxy {
         Entry entry;  // entry.collider is null for a free slot
+        OrientedBox box;
         int cellLo[3] = {0, 0, 0};
         int cellHi[3] = {-1, -1, -1};
         bool oversized = false;
@@ -92,13 +123,11 @@ class ColliderGrid {
     std::uint32_t NextStamp();
     template <class Visit>
     void VisitAll(Visit&& visit);
-    const std::vector<Entry>* Cell(int x, int y, int z) const {
-        return cells_.Find(KeyOf(x, y, z));
-    }
+    const CellList* Cell(int x, int y, int z) const { return cells_.Find(KeyOf(x, y, z)); }
 
     std::vector<Proxy> proxies_;
     std::vector<int> freeSlots_;
-    CellTable<std::vector<Entry>> cells_;
+    CellTable<CellList> cells_;
     std::vector<int> oversized_;
     int count_ = 0;
     std::uint32_t stamp_ = 0;
@@ -139,9 +168,10 @@ void ColliderGrid::VisitBounds(Vector3 min, Vector3 max, Visit&& visit) {
     for (int x = lo[0]; x <= hi[0]; ++x)
         for (int y = lo[1]; y <= hi[1]; ++y)
             for (int z = lo[2]; z <= hi[2]; ++z) {
-                const std::vector<Entry>* cell = Cell(x, y, z);
+                const CellList* cell = Cell(x, y, z);
                 if (!cell) continue;
-                for (const Entry& e : *cell) {
+                for (int i = 0; i < cell->size(); ++i) {
+                    const Entry& e = (*cell)[i];
                     if (!Meets(e.min, e.max, min, max)) continue;
                     if (!single) {
                         Proxy& p = proxies_[e.handle];
@@ -212,8 +242,8 @@ void ColliderGrid::VisitRay(const Ray& ray, float maxDistance, float& closest, V
         return;
     }
     while (true) {
-        if (const std::vector<Entry>* entries = Cell(cell[0], cell[1], cell[2]))
-            for (const Entry& e : *entries) visit(e);
+        if (const CellList* entries = Cell(cell[0], cell[1], cell[2]))
+            for (int i = 0; i < entries->size(); ++i) visit((*entries)[i]);
         const int axis =
             tNext[0] <= tNext[1] ? (tNext[0] <= tNext[2] ? 0 : 2) : (tNext[1] <= tNext[2] ? 1 : 2);
         // A hit closer than this cell's far side cannot be beaten by any cell further on.

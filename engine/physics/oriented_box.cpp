@@ -10,6 +10,12 @@ OrientedBox::OrientedBox(Vector3 center_, Vector3 halfExtents_, Quaternion rotat
       halfExtents(std::fabs(halfExtents_.x), std::fabs(halfExtents_.y), std::fabs(halfExtents_.z)) {
 }
 
+bool OrientedBox::IsAxisAligned() const {
+    for (const Vector3& a : axes)
+        if ((a.x != 0.0f) + (a.y != 0.0f) + (a.z != 0.0f) != 1) return false;
+    return true;
+}
+
 Vector3 OrientedBox::AxisAlignedExtents() const {
     Vector3 e;
     for (int i = 0; i < 3; ++i) {

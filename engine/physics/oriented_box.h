@@ -18,6 +18,8 @@ struct OrientedBox {
     OrientedBox() = default;
     OrientedBox(Vector3 center_, Vector3 halfExtents_, Quaternion rotation);
 
+    // Whether every axis lies along a world axis, so that the box is its axis-aligned bounds.
+    bool IsAxisAligned() const;
     // Half-size of the smallest axis-aligned box holding this one.
     Vector3 AxisAlignedExtents() const;
 

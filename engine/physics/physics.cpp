@@ -68,7 +68,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     w.grid.VisitRay(ray, maxDistance, closest, [&](const ColliderGrid::Entry& p) {
         float distance;
         Vector3 normal;
-        if (!p.box.Raycast(ray, maxDistance, distance, normal)) return;
+        if (!w.grid.box(p.handle).Raycast(ray, maxDistance, distance, normal)) return;
         if (!mask.Contains(p.owner->layer())) return;
         if (distance < closest || (distance == closest && p.order < best->order)) {
             closest = distance;
@@ -93,10 +93,13 @@ std::vector<BoxCollider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtent
     const LayerMask mask(layerMask);
     const OrientedBox query(center, halfExtents, orientation.normalized());
     const Vector3 reach = query.AxisAlignedExtents();
+    const bool uprightQuery = query.IsAxisAligned();
     w.found.clear();
     w.grid.VisitBounds(center - reach, center + reach, [&](const ColliderGrid::Entry& p) {
-        if (OrientedBox::Overlap(query, p.box) && mask.Contains(p.owner->layer()))
-            w.found.emplace_back(p.order, p.collider);
+        // Two upright boxes whose bounds meet overlap: only turned ones need the exact test.
+        const bool overlaps =
+            (uprightQuery && p.axisAligned) || OrientedBox::Overlap(query, w.grid.box(p.handle));
+        if (overlaps && mask.Contains(p.owner->layer())) w.found.emplace_back(p.order, p.collider);
     });
     std::sort(w.found.begin(), w.found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
