@@ -2,19 +2,32 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Wyx::Json {
 namespace {
 
-bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
-}
-
-bool IsIgnored(char c) {
+constexpr auto IsIgnored = [](char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+};
+
+// The 6-bit value of each character of the standard alphabet; -1 for every other byte.
+struct AlphabetTable {
+    signed char value[256] = {};
+    constexpr AlphabetTable() {
+        for (signed char& v : value) v = -1;
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            value[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+    }
+};
+constexpr AlphabetTable kAlphabet;
+
+int ValueOf(char c) {
+    return kAlphabet.value[static_cast<unsigned char>(c)];
 }
 
 // OpenSSL's block functions take int lengths; larger inputs are refused rather than cut.
@@ -33,25 +46,40 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text)
-        if (!IsIgnored(c)) clean.push_back(c);
+    // Level texts are one line; only texts with blanks in them are copied without the blanks.
+    std::string withoutBlanks;
+    std::string_view clean = text;
+    if (std::any_of(text.begin(), text.end(), IsIgnored)) {
+        withoutBlanks.resize(text.size());
+        auto end = std::remove_copy_if(text.begin(), text.end(), withoutBlanks.begin(), IsIgnored);
+        withoutBlanks.erase(end, withoutBlanks.end());
+        clean = withoutBlanks;
+    }
     if (clean.size() % 4 != 0 || clean.size() > INT_MAX) return std::nullopt;
 
     std::size_t padding = 0;
     while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=')
         ++padding;
-    for (std::size_t i = 0; i + padding < clean.size(); ++i)
-        if (!IsAlphabet(clean[i])) return std::nullopt;
-
-    std::string out(clean.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(clean.data()),
-                            static_cast<int>(clean.size()));
-    if (n < 0) return std::nullopt;
-    // EVP_DecodeBlock counts the zero bytes that the padding stands for; they are not data.
-    out.resize(static_cast<std::size_t>(n) - padding);
+    const std::size_t data = clean.size() - padding;
+    std::string out(data / 4 * 3 + (padding == 0 ? 0 : 3 - padding), '\0');
+    char* dst = out.data();
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < data; ++i) {
+        const int v = ValueOf(clean[i]);
+        if (v < 0) return std::nullopt;
+        bits = (bits << 6) | static_cast<std::uint32_t>(v);
+        if (i % 4 == 3) {
+            *dst++ = static_cast<char>(bits >> 16);
+            *dst++ = static_cast<char>(bits >> 8);
+            *dst++ = static_cast<char>(bits);
+        }
+    }
+    // The last group stands for one byte ("xx==") or two ("xxx=").
+    if (padding == 2) *dst++ = static_cast<char>(bits >> 4);
+    if (padding == 1) {
+        *dst++ = static_cast<char>(bits >> 10);
+        *dst++ = static_cast<char>(bits >> 2);
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "lib/serialisation/parsed_record_text.h"
 
 namespace Wyx::Plugin {
 namespace {
@@ -48,7 +49,9 @@ bool ObjSpawnCtl::SetObj(int index, const nlohmann::ordered_json& node) {
             engine::Debug::LogError(where + ": the object has no component that reads records");
             return false;
         }
-        main->SetInfoFromJson(node.dump());
+        const std::string text = node.dump();
+        const Json::ParsedRecordText parsed(text, node);
+        main->SetInfoFromJson(text);
         return true;
     }
 
@@ -74,7 +77,9 @@ bool ObjSpawnCtl::SetObj(int index, const nlohmann::ordered_json& node) {
                                 " does not read records; it was added without its record");
         return false;
     }
-    module->SetInfoFromJson(node.dump());
+    const std::string text = node.dump();
+    const Json::ParsedRecordText parsed(text, node);
+    module->SetInfoFromJson(text);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "lib/serialisation/parsed_record_text.h"
 #include "lib/serialisation/record_json.h"
 #include "lib/serialisation/safe_json.h"
 
@@ -38,10 +39,15 @@ class ReadWriteDataJson {
     // defaults; text that is not JSON at all throws std::runtime_error.
     template <class T>
     static T ReadJson(std::string_view Data) {
-        JsonParseResult parsed = SafeJson::Parse(Data);
-        if (!parsed.value) throw std::runtime_error("record text is not JSON: " + parsed.error);
         T record{};
-        if (!RecordFromJson(*parsed.value, record))
+        const ordered_json* json = ParsedRecordText::Find(Data);
+        JsonParseResult parsed;
+        if (!json) {
+            parsed = SafeJson::Parse(Data);
+            if (!parsed.value) throw std::runtime_error("record text is not JSON: " + parsed.error);
+            json = &*parsed.value;
+        }
+        if (!RecordFromJson(*json, record))
             engine::Debug::LogWarning(
                 "record text is not a JSON object; the record keeps its "
                 "defaults");

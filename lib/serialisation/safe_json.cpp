@@ -1,11 +1,37 @@
 #include "lib/serialisation/safe_json.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace Wyx::Json {
 namespace {
 
-struct TooDeep {};
+// The deepest nesting of arrays and objects in `text`, counting brackets outside strings. For
+// text the parser accepts this is the exact depth; for any other text the parser refuses it
+// anyway. Scanning first lets the parser build the tree without a callback per value, which
+// would make it several times slower.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 }  // namespace
 
@@ -14,19 +40,10 @@ JsonParseResult SafeJson::Parse(std::string_view text) {
     if (text.size() > MaxTextBytes)
         return {std::nullopt, "text of " + std::to_string(text.size()) + " bytes is over the " +
                                   std::to_string(MaxTextBytes) + " byte limit"};
-    // The callback sees every array and object start with the depth it opens at (0 for the
-    // outermost), before anything below it is built.
-    auto limitDepth = [](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start ||
-             event == json::parse_event_t::array_start) &&
-            depth >= MaxDepth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        return {json::parse(text.begin(), text.end(), limitDepth), {}};
-    } catch (const TooDeep&) {
+    if (NestingDepth(text) > MaxDepth)
         return {std::nullopt, "nesting is deeper than " + std::to_string(MaxDepth) + " levels"};
+    try {
+        return {json::parse(text.begin(), text.end()), {}};
     } catch (const json::exception& e) {
         return {std::nullopt, e.what()};
     }

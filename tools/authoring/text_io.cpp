@@ -16,7 +16,7 @@ void TextIo::AddOptions(CLI::App& command) {
 }
 
 void TextIo::AddInputOption(CLI::App& command) {
-    command.add_option("--in", inPath, "read this file instead of standard input");
+    command.add_option("in,--in", inPath, "read this file instead of standard input");
 }
 
 void TextIo::AddOutputOption(CLI::App& command) {

@@ -1,6 +1,9 @@
 #include "lib/serialisation/base64.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <random>
 
 namespace Wyx::Json {
 namespace {
@@ -28,6 +31,20 @@ TEST(Base64Test, DecodingIgnoresBlanksTabsAndLineBreaksOnly) {
 TEST(Base64Test, RefusesWhatIsNotBase64) {
     for (const char* bad : {"Zm9", "Zm9vY", "Z===", "====", "Zg=a", "Z=g=", "Zm-v", "Zm_v"})
         EXPECT_EQ(Base64::Decode(bad), std::nullopt) << bad;
+}
+
+TEST(Base64Test, AgreesWithOpenSslForEveryLengthAndByte) {
+    std::mt19937 random(7);
+    for (std::size_t length = 0; length < 300; ++length) {
+        std::string bytes(length, '\0');
+        for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+        std::string expected((length + 2) / 3 * 4 + 1, '\0');
+        expected.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                        reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(length)));
+        ASSERT_EQ(Base64::Encode(bytes), expected) << length;
+        ASSERT_EQ(Base64::Decode(expected), bytes) << length;
+    }
 }
 
 }  // namespace

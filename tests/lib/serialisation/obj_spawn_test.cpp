@@ -227,4 +227,25 @@ TEST_F(ObjSpawnTest, ObjectListTextShapes) {
     EXPECT_EQ(list[2], ordered_json::array());
 }
 
+// Records handed on while a list is read are taken from their parsed value; the result must
+// be the record that parsing the same text gives.
+TEST_F(ObjSpawnTest, RecordFromTheReadingLoopEqualsTheRecordFromItsText) {
+    const ordered_json node = ordered_json::parse(
+        R"({"nameId":"Block","Position":{"x":0.1,"y":-2,"z":3e-5},"Count":12,"Extra":[1]})");
+    const std::string text = node.dump();
+    const CounterInfo fromText = ReadWriteDataJson::ReadJson<CounterInfo>(text);
+    CounterInfo fromValue;
+    {
+        const Wyx::Json::ParsedRecordText parsed(text, node);
+        fromValue = ReadWriteDataJson::ReadJson<CounterInfo>(text);
+        // A copy of the text at another address is parsed as usual.
+        const std::string copy = text;
+        EXPECT_EQ(ReadWriteDataJson::OutputJson(ReadWriteDataJson::ReadJson<CounterInfo>(copy)),
+                  ReadWriteDataJson::OutputJson(fromText));
+    }
+    EXPECT_EQ(ReadWriteDataJson::OutputJson(fromValue), ReadWriteDataJson::OutputJson(fromText));
+    EXPECT_EQ(fromValue.Count, 12);
+    EXPECT_EQ(Wyx::Json::ParsedRecordText::Find(text), nullptr);
+}
+
 }  // namespace
