@@ -29,10 +29,6 @@ void BoxCollider::size(Vector3 s) {
     Physics::MarkMoved(this);
 }
 
-int BoxCollider::layer() const {
-    return gameObject()->layer();
-}
-
 OrientedBox BoxCollider::worldBox() const {
     const Transform* t = transform();
     return OrientedBox(t->TransformPoint(center_), Vector3::Scale(size_, t->lossyScale()) * 0.5f,

@@ -22,7 +22,6 @@ class BoxCollider final : public Component {
     void center(Vector3 c);
     Vector3 size() const { return size_; }
     void size(Vector3 s);
-    int layer() const;
 
     // The box in world space.
     OrientedBox worldBox() const;

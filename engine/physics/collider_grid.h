@@ -76,7 +76,6 @@ class ColliderGrid {
     void Erase(int handle);
     void Clear();
 
-    int size() const { return count_; }
     const OrientedBox& box(int handle) const { return proxies_[handle].box; }
 
     // Calls visit(entry) once for every box whose bounds meet the box [min, max].
@@ -216,9 +215,11 @@ void ColliderGrid::VisitRay(const Ray& ray, float maxDistance, float& closest, V
     float tNext[3], tDelta[3];
     long steps = 1;
     for (int i = 0; i < 3; ++i) {
+        // Clamped before the conversion: a far-off origin may give a point beyond int range.
         const auto at = [&](float t) {
-            return std::clamp(static_cast<int>(std::floor(o[i] + d[i] * t)), occupiedLo_[i],
-                              occupiedHi_[i]);
+            return static_cast<int>(std::clamp(std::floor(o[i] + d[i] * t),
+                                               static_cast<float>(occupiedLo_[i]),
+                                               static_cast<float>(occupiedHi_[i])));
         };
         cell[i] = at(t0);
         steps += std::abs(at(t1) - cell[i]);

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -58,7 +59,12 @@ void Physics::PlaceMoved() {
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    if (ray.direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
+    const auto finite = [](Vector3 v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (!finite(ray.origin) || !finite(ray.direction) || ray.direction == Vector3::zero() ||
+        !(maxDistance >= 0.0f))
+        return false;
     PlaceMoved();
     World& w = TheWorld();
     const LayerMask mask(layerMask);
@@ -70,7 +76,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
         Vector3 normal;
         if (!w.grid.box(p.handle).Raycast(ray, maxDistance, distance, normal)) return;
         if (!mask.Contains(p.owner->layer())) return;
-        if (distance < closest || (distance == closest && p.order < best->order)) {
+        if (distance < closest || (best && distance == closest && p.order < best->order)) {
             closest = distance;
             best = &p;
             bestNormal = normal;
