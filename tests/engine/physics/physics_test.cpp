@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,24 @@ TEST_F(PhysicsTest, RayFindsBoxesFarApartAndAcrossALongRow) {
     const Vector3 from(0.0f, 6.0f, 3.0f), to(0.0f, 45.0f, 120.0f);
     ASSERT_TRUE(Physics::Raycast(Ray(from + (to - from) * 0.99f, from - to), hit));
     EXPECT_EQ(hit.collider->name(), "row39");
+}
+
+TEST_F(PhysicsTest, RaysThatAreNotFiniteFindNothing) {
+    Box("box", {0, 0, 0}, {4, 4, 4});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Ray rays[] = {Ray({nan, 10, 0}, Vector3::down()), Ray({0, 10, 0}, {0, nan, 0}),
+                        Ray({0, Mathf::Infinity, 0}, Vector3::down()),
+                        Ray({0, 10, 0}, Vector3::zero())};
+    for (const Ray& ray : rays) {
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(ray, hit)) << ray;
+        EXPECT_EQ(hit.collider, nullptr);
+    }
+    EXPECT_TRUE(OverlapNames({nan, 0, 0}, {1, 1, 1}).empty());
+    EXPECT_TRUE(OverlapNames({0, 0, 0}, {nan, 1, 1}).empty());
+    // Far from everything, a ray that does pass the box still finds it.
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Ray({0, 1e30f, 0}, Vector3::down()), hit));
 }
 
 TEST_F(PhysicsTest, AColliderTooLargeForTheGridIsStillFound) {
