@@ -73,10 +73,26 @@ ordered_json ValueToJson(const F& value) {
     }
 }
 
+// Where a field sits in a record ("lGateOut[1].Type"); written out only when a warning names
+// it, so reading good records builds no path texts.
+struct FieldPath {
+    const FieldPath* parent = nullptr;  // none for the record itself
+    std::string_view name;              // the key; empty for a list element
+    std::size_t index = 0;              // the list element's index
+
+    std::string Text() const {
+        if (!parent) return {};
+        std::string text = parent->Text();
+        if (name.empty()) return text + "[" + std::to_string(index) + "]";
+        if (!text.empty()) text += ".";
+        return text.append(name);
+    }
+};
+
 // Logs why a field was not taken from the text; always false, so readers can return it.
-inline bool Reject(const std::string& path, std::string_view expected) {
-    engine::Debug::LogWarning("record field \"" + path + "\" is not " + std::string(expected) +
-                              "; it keeps its default");
+inline bool Reject(const FieldPath& path, std::string_view expected) {
+    engine::Debug::LogWarning("record field \"" + path.Text() + "\" is not " +
+                              std::string(expected) + "; it keeps its default");
     return false;
 }
 
@@ -98,15 +114,15 @@ bool IntegerFromJson(const ordered_json& j, I& out) {
 }
 
 template <class F>
-bool ReadValue(const ordered_json& j, F& field, const std::string& path);
+bool ReadValue(const ordered_json& j, F& field, const FieldPath& path);
 
 struct Reader {
     const ordered_json& in;
-    const std::string& prefix;
+    const FieldPath& at;
     template <class F>
     void operator()(std::string_view name, F& field) {
         auto it = in.find(std::string(name));
-        if (it != in.end()) ReadValue(*it, field, prefix + std::string(name));
+        if (it != in.end()) ReadValue(*it, field, FieldPath{&at, name});
     }
 };
 
@@ -114,7 +130,7 @@ struct Reader {
 // naming the field and returns false. Composite values are read key by key, so their absent or
 // wrong keys keep their own defaults.
 template <class F>
-bool ReadValue(const ordered_json& j, F& field, const std::string& path) {
+bool ReadValue(const ordered_json& j, F& field, const FieldPath& path) {
     if constexpr (std::same_as<F, std::string>) {
         if (!j.is_string()) return Reject(path, "a string");
         field = j.get<std::string>();
@@ -138,15 +154,14 @@ bool ReadValue(const ordered_json& j, F& field, const std::string& path) {
         if (!j.is_array()) return Reject(path, "an array");
         F items(j.size());
         for (std::size_t i = 0; i < j.size(); ++i)
-            if (!ReadValue(j[i], items[i], path + "[" + std::to_string(i) + "]")) return false;
+            if (!ReadValue(j[i], items[i], FieldPath{&path, {}, i})) return false;
         field = std::move(items);
     } else {
         static_assert(Composite<F>,
                       "a record field must be text, number, bool, enum, vector, "
                       "list or record");
         if (!j.is_object()) return Reject(path, "an object");
-        std::string prefix = path + ".";
-        Reader reader{j, prefix};
+        Reader reader{j, path};
         VisitComposite(field, reader);
     }
     return true;
@@ -169,8 +184,8 @@ template <class T>
 bool RecordFromJson(const ordered_json& json, T& record) {
     static_assert(record_detail::HasVisit<T>, "records list their fields in Visit");
     if (!json.is_object()) return false;
-    const std::string prefix;
-    record_detail::Reader reader{json, prefix};
+    const record_detail::FieldPath root;
+    record_detail::Reader reader{json, root};
     record.Visit(reader);
     return true;
 }
