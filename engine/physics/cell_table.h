@@ -64,7 +64,7 @@ class CellTable {
 
   private:
     static constexpr Key kEmpty = ~Key{0};
-    // Cache-line aligned, so that a slot's key and the start of its value share a line.
+    // A key and its value side by side: a look-up that finds the key has the value at hand.
     struct Slot {
         Key key = kEmpty;
         Value value{};

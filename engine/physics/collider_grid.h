@@ -42,8 +42,8 @@ class ColliderGrid {
         bool axisAligned = false;  // the box is its bounds
     };
 
-    // The boxes one cell lists. The first is kept inline, so that a look-up finds it on the
-    // same cache line as the cell's key: most cells list a single box.
+    // The boxes one cell lists. The first is kept inline, beside the cell's key in the table,
+    // so that a look-up reads no further memory for it: most cells list a single box.
     class CellList {
       public:
         int size() const { return size_; }
