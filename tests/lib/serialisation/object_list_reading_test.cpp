@@ -11,6 +11,7 @@
 #include "engine/templates/object_template.h"
 #include "lib/serialisation/obj_spawn_ctl.h"
 #include "lib/serialisation/obj_spawn_from_json.h"
+#include "lib/serialisation/read_write_data_json.h"
 #include "lib/serialisation/scratch_resources.h"
 #include "lib/serialisation/spawn_test_components.h"
 
@@ -172,6 +173,29 @@ TEST_F(ObjectListReadingTest, ModuleRecordThatFailsIsSkippedAndTheOtherRecordsAp
     EXPECT_EQ(first->GetComponent<TestSpin>()->ItemInfo().Speed, 4.0f);
     EXPECT_EQ(first->GetComponent<TestGlow>(), nullptr);
     EXPECT_EQ(CountOf(made[1]->gameObject()), 2);
+}
+
+TEST_F(ObjectListReadingTest, MainComponentAndTwoModulesComeBackInOrder) {
+    GameObject* original = GameObject::Create("Block");
+    original->AddComponent<ObjSpawnCtl>();
+    auto* counter = original->AddComponent<TestCounter>();
+    counter->ItemInfo().nameId = "Block";
+    counter->liveCount = 5;
+    original->AddComponent<TestGlow>()->ItemInfo().Colour = "amber";
+    original->AddComponent<TestSpin>()->ItemInfo().Speed = 0.25f;
+    original->transform()->localPosition({2.0f, 0.0f, -1.0f});
+    const std::string text = Wyx::Json::ReadWriteDataJson::ICreateJsonConverToString({original});
+
+    LogCapture log;
+    const auto made = ObjSpawnFromJson::ReadObjectListText(text, root_->transform());
+    EXPECT_TRUE(log.entries().empty());
+    ASSERT_EQ(made.size(), 1u);
+    std::vector<std::string> types;
+    for (const auto& c : made[0]->gameObject()->components()) types.emplace_back(c->TypeName());
+    EXPECT_EQ(types, (std::vector<std::string>{"Transform", "ObjSpawnCtl", "TestCounter",
+                                               "TestGlow", "TestSpin"}));
+    EXPECT_EQ(Wyx::Json::ReadWriteDataJson::ICreateJsonConverToString({made[0]->gameObject()}),
+              text);
 }
 
 // A container holding a container holding ... `depth` levels deep.
