@@ -8,9 +8,14 @@
 
 namespace {
 
-int Column(const engine::Ref<Quad>& quad) {
+long long Column(const engine::Ref<Quad>& quad) {
     const QuadInfo* record = quad ? quad->quadBaseInfo() : nullptr;
     return record ? record->MapPos.x : 0;
+}
+
+// The top row of a board; computed wide, since MapSize comes from the level file.
+long long TopRow(const PartSelectInfo& info) {
+    return static_cast<long long>(info.MapSize.y) - 1;
 }
 
 }  // namespace
@@ -20,7 +25,7 @@ std::vector<engine::Ref<Quad>> PartSelect::FindPath(const engine::Ref<Quad>& sta
     CanMove = false;
     const QuadInfo* start = startQuad ? startQuad->quadBaseInfo() : nullptr;
     if (!start) return {};
-    if (start->MapPos.y == info.MapSize.y - 1) {
+    if (start->MapPos.y == TopRow(info)) {
         CanMove = true;
         return {};
     }
@@ -57,14 +62,14 @@ std::vector<engine::Ref<Quad>> PartSelect::FindPath(const engine::Ref<Quad>& sta
 }
 
 std::vector<engine::Ref<Quad>> PartSelect::getEmptyQuadsNearX(const engine::Ref<Quad>& startQuad) {
-    const int topRow = info.MapSize.y - 1;
+    const long long topRow = TopRow(info);
     std::vector<engine::Ref<Quad>> goals;
     for (const auto& quad : _lQuad) {
         const QuadInfo* record = quad ? quad->quadBaseInfo() : nullptr;
         IQuadMap* cell = CellOf(quad);
         if (record && cell && record->MapPos.y == topRow && cell->IsEmpty()) goals.push_back(quad);
     }
-    const int startColumn = Column(startQuad);
+    const long long startColumn = Column(startQuad);
     std::stable_sort(goals.begin(), goals.end(), [startColumn](const auto& a, const auto& b) {
         return std::abs(Column(a) - startColumn) < std::abs(Column(b) - startColumn);
     });

@@ -43,12 +43,14 @@ class QuadBase : public Wyx::Plugin::BaseObjSpawn<T>, public IQuadMap, public IC
             _lQuadConnect.push_back(quad);
             QuadInfo* other = quad ? quad->quadBaseInfo() : nullptr;
             if (other) {
-                const engine::Vector2Int o = other->MapPos;
-                const engine::Vector2Int s = this->info.MapPos;
-                if (o.x + 1 == s.x && o.y == s.y) AddKeyDir(TypeDirQuad::Left, quad);
-                if (o.x - 1 == s.x && o.y == s.y) AddKeyDir(TypeDirQuad::Right, quad);
-                if (o.y + 1 == s.y && o.x == s.x) AddKeyDir(TypeDirQuad::Bottom, quad);
-                if (o.y - 1 == s.y && o.x == s.x) AddKeyDir(TypeDirQuad::Top, quad);
+                // Positions come from level files: compare in a wider type so that cells at
+                // the ends of the integer range are never taken for neighbours.
+                const long long ox = other->MapPos.x, oy = other->MapPos.y;
+                const long long sx = this->info.MapPos.x, sy = this->info.MapPos.y;
+                if (ox + 1 == sx && oy == sy) AddKeyDir(TypeDirQuad::Left, quad);
+                if (ox - 1 == sx && oy == sy) AddKeyDir(TypeDirQuad::Right, quad);
+                if (oy + 1 == sy && ox == sx) AddKeyDir(TypeDirQuad::Bottom, quad);
+                if (oy - 1 == sy && ox == sx) AddKeyDir(TypeDirQuad::Top, quad);
             }
         }
         BorderSet();

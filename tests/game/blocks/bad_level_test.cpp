@@ -32,6 +32,27 @@ TEST_F(BadLevelTest, ContentIdWithoutCupLookOrDefinitionStillPlaysAndDelivers) {
     EXPECT_EQ(delivered, 1);
 }
 
+TEST_F(BadLevelTest, GateOnNoSideDrawsNothingAndItsCupLeavesInPlace) {
+    PartSelect* board =
+        BuildBoard({2, 1}, {{0, 0, {{static_cast<TypeDirQuad>(99), 0}}}, {1, 0, {}}});
+    BuildBlock({{1, 0, 0}});
+    InitBlocks();
+    AddCameraAndDrag({0.5f, 0.0f, 0.0f});
+    int delivered = 0;
+    EventUiInGame::RegisterEvent(0, [&](int) { ++delivered; });
+
+    for (const char* side : {"BorderL", "BorderR", "BorderT", "BorderB"})
+        EXPECT_FALSE(BoardQuad(board, 0, 0)
+                         ->transform()
+                         ->Find(std::string(side) + "/Gate")
+                         ->gameObject()
+                         ->activeSelf());
+    Drag({1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 4 * 60; ++i) engine::Engine::Step(kFrame);
+
+    EXPECT_EQ(delivered, 1);
+}
+
 struct MapSizeCase {
     const char* name;
     engine::Vector2Int mapSize;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ TEST_F(CellModelTest, CellThatIsNoOrthogonalNeighbourCountsAsFreeButHasNoSide) {
     for (auto dir : {TypeDirQuad::Top, TypeDirQuad::Bottom, TypeDirQuad::Left, TypeDirQuad::Right,
                      TypeDirQuad::BottomL})
         EXPECT_FALSE(Of(a).GetQuadConnect(dir));
+}
+
+TEST_F(CellModelTest, CellsAtTheEndsOfTheIntegerRangeAreNoNeighbours) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Quad* high = Cell(kMax, kMax);
+    Quad* low = Cell(kMin, kMax);
+    Quad* wrapped = Cell(kMax, kMin);
+    Of(high).AddConnectedQuad(low);
+    Of(high).AddConnectedQuad(wrapped);
+    Of(low).AddConnectedQuad(high);
+
+    for (auto dir :
+         {TypeDirQuad::Top, TypeDirQuad::Bottom, TypeDirQuad::Left, TypeDirQuad::Right}) {
+        EXPECT_FALSE(Of(high).GetQuadConnect(dir));
+        EXPECT_FALSE(Of(low).GetQuadConnect(dir));
+    }
 }
 
 TEST_F(CellModelTest, ResetForgetsTheLinksButKeepsTheLook) {
