@@ -18,7 +18,7 @@ void PartDrag::Init() {
         if (!cell->QuadCurrent()) {
             onBoard = false;
             engine::Debug::LogError(name() + ": " + cell->name() +
-                                    " lies over no board cell; the block stays out of play");
+                                    " lies over no free board cell; the block stays out of play");
         }
     }
     if (!onBoard) return;

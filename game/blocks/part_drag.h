@@ -20,7 +20,8 @@ class PartDrag : public Part<PartDragInfo> {
     ENGINE_COMPONENT(PartDrag)
   public:
     // Binds the cells to the board cells under them and puts the block on the grid. A block
-    // with a cell over no board cell stays where it is and cannot be picked (one error line).
+    // with a cell over no free board cell stays where it is and cannot be picked (one error
+    // line).
     void Init();
     // Picked up: the cells leave their board cells.
     void OnSetDragStart();

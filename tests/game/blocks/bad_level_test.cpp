@@ -106,7 +106,7 @@ TEST_F(BadLevelTest, BlockOverNoBoardCellStaysOutOfPlayAndOthersStillMove) {
     InitBlocks();
     AddCameraAndDrag({1.0f, 0.0f, 0.0f});
 
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "lies over no board cell"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "lies over no free board cell"));
     const engine::Vector3 strayAt = Pos(stray);
     Drag({2.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
     EXPECT_EQ(Pos(stray), strayAt) << "a block out of play cannot be picked";
@@ -114,6 +114,19 @@ TEST_F(BadLevelTest, BlockOverNoBoardCellStaysOutOfPlayAndOthersStillMove) {
 
     Drag({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
     EXPECT_NEAR(Pos(fine).x, 1.0f, kEps);
+}
+
+TEST_F(BadLevelTest, SecondBlockOnATakenCellStaysOutOfPlay) {
+    PartSelect* board = BuildBoard({2, 1}, Rectangle(2, 1));
+    PartDrag* first = BuildBlock({{0, 0, 0}});
+    PartDrag* second = BuildBlock({{0, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({0.5f, 0.0f, 0.0f});
+
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "lies over no free board cell"));
+    EXPECT_EQ(BoardQuad(board, 0, 0)->quadBase()->IsEmpty(), false);
+    EXPECT_FALSE(second->LQuadDrag()[0]->PartDrag);
+    EXPECT_EQ(first->LQuadDrag()[0]->PartDrag.get(), first);
 }
 
 TEST_F(BadLevelTest, CellListThatIsNoArrayBuildsNoCells) {
