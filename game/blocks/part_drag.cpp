@@ -35,28 +35,38 @@ void PartDrag::OnSetDragStart() {
 
 namespace {
 
-// Where one axis of the sliding rule stops the block, if it does. `next` gives the board
-// neighbour ahead of a cell, `coord` reads the axis from a position; `ahead` is +1 or -1.
-template <class Next, class Coord>
-bool StopOnAxis(const std::vector<engine::Ref<QuadDrag>>& cells, float ahead, Next next,
-                Coord coord, float& stop) {
+// One way along one board axis, as the sliding rule walks it.
+struct Heading {
+    TypeDirQuad ahead;   // the side the block moves towards
+    TypeDirQuad behind;  // the opposite side
+    float sign;          // +1 towards growing coordinates, -1 towards shrinking ones
+    float engine::Vector3::*axis;
+};
+
+constexpr Heading kRight{TypeDirQuad::Right, TypeDirQuad::Left, 1.0f, &engine::Vector3::x};
+constexpr Heading kLeft{TypeDirQuad::Left, TypeDirQuad::Right, -1.0f, &engine::Vector3::x};
+constexpr Heading kUp{TypeDirQuad::Top, TypeDirQuad::Bottom, 1.0f, &engine::Vector3::z};
+constexpr Heading kDown{TypeDirQuad::Bottom, TypeDirQuad::Top, -1.0f, &engine::Vector3::z};
+
+// The first cell, in cell order, whose next board cell that way is missing or taken and that
+// is not more than 0.05 behind the centre of its own board cell holds the block there.
+void HoldOnAxis(const std::vector<engine::Ref<QuadDrag>>& cells, const Heading& h,
+                engine::Vector3& pos) {
     constexpr float kTolerance = 0.05f;
     for (const auto& cell : cells) {
         if (!cell) continue;
-        const engine::Ref<Quad> n = next(*cell);
-        const IQuadMap* nextCell = n ? n->quadBase() : nullptr;
-        const bool blocked = !nextCell || !nextCell->IsEmpty();
-        if (!blocked) continue;
+        const engine::Ref<Quad> next = cell->GetQuadConnectDrag(h.ahead, h.behind);
+        const IQuadMap* nextCell = next ? next->quadBase() : nullptr;
+        if (nextCell && nextCell->IsEmpty()) continue;
         const engine::Ref<Quad> current = cell->QuadCurrent();
         if (!current) continue;
-        const float cellAt = coord(cell->transform()->position());
-        const float boardAt = coord(current->transform()->position());
-        if (ahead * (cellAt - boardAt) >= -kTolerance) {
-            stop = boardAt - coord(cell->offset());
-            return true;
+        const float cellAt = cell->transform()->position().*h.axis;
+        const float boardAt = current->transform()->position().*h.axis;
+        if (h.sign * (cellAt - boardAt) >= -kTolerance) {
+            pos.*h.axis = boardAt - cell->offset().*h.axis;
+            return;
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -64,31 +74,9 @@ bool StopOnAxis(const std::vector<engine::Ref<QuadDrag>>& cells, float ahead, Ne
 engine::Vector3 PartDrag::VectorMustMove(engine::Vector3 pos, engine::Vector3 dir) {
     for (const auto& cell : _lQuadDrag)
         if (cell) cell->FindQuadCurrent();
-    const auto x = [](engine::Vector3 v) { return v.x; };
-    const auto z = [](engine::Vector3 v) { return v.z; };
-    float stop = 0.0f;
-    if (dir.x > 0.0f) {
-        auto next = [](QuadDrag& c) {
-            return c.GetQuadConnectDrag(TypeDirQuad::Right, TypeDirQuad::Left);
-        };
-        if (StopOnAxis(_lQuadDrag, 1.0f, next, x, stop)) pos.x = stop;
-    } else if (dir.x < 0.0f) {
-        auto next = [](QuadDrag& c) {
-            return c.GetQuadConnectDrag(TypeDirQuad::Left, TypeDirQuad::Right);
-        };
-        if (StopOnAxis(_lQuadDrag, -1.0f, next, x, stop)) pos.x = stop;
-    }
-    if (dir.y > 0.0f) {
-        auto next = [](QuadDrag& c) {
-            return c.GetQuadConnectDrag(TypeDirQuad::Top, TypeDirQuad::Bottom);
-        };
-        if (StopOnAxis(_lQuadDrag, 1.0f, next, z, stop)) pos.z = stop;
-    } else if (dir.y < 0.0f) {
-        auto next = [](QuadDrag& c) {
-            return c.GetQuadConnectDrag(TypeDirQuad::Bottom, TypeDirQuad::Top);
-        };
-        if (StopOnAxis(_lQuadDrag, -1.0f, next, z, stop)) pos.z = stop;
-    }
+    // Screen x follows world x and screen up follows world +z; the two axes are independent.
+    if (dir.x != 0.0f) HoldOnAxis(_lQuadDrag, dir.x > 0.0f ? kRight : kLeft, pos);
+    if (dir.y != 0.0f) HoldOnAxis(_lQuadDrag, dir.y > 0.0f ? kUp : kDown, pos);
     return pos;
 }
 

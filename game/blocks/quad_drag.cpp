@@ -8,6 +8,7 @@
 #include "game/blocks/coffe.h"
 #include "game/blocks/part_drag.h"
 #include "game/blocks/part_select.h"
+#include "game/board/show_part.h"
 #include "game/flow/event_in_game.h"
 #include "game/flow/event_ui_in_game.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 // Half-size of the probe that finds the board cell under a block cell.
 constexpr float kProbeHalfExtent = 0.1f;
-
-void Show(const engine::Ref<engine::GameObject>& part, bool show) {
-    if (engine::GameObject* go = part.get()) go->SetActive(show);
-}
 
 // The unit step on the board plane towards side `side` of a cell.
 engine::Vector3 SideStep(TypeDirQuad side) {
@@ -118,7 +115,7 @@ void QuadDrag::SendCupOut(const GateOut& gate) {
 void QuadDrag::Disable() {
     isDisable = true;
     if (_boxCol) _boxCol->enabled(false);
-    Show(_all, false);
+    ShowPart(_all, false);
 }
 
 void QuadDrag::RemoveConnect(const engine::Ref<Quad>& quad) {
@@ -143,10 +140,7 @@ void QuadDrag::BorderSet() {
     if (_borderR) _borderR->ActiveOtherBorder(!(b && r), !(t && r));
     if (_borderT) _borderT->ActiveOtherBorder(!(t && r), !(t && l));
     if (_borderB) _borderB->ActiveOtherBorder(!(b && r), !(b && l));
-    Show(_cornerLB, !l && !b);
-    Show(_cornerRB, !r && !b);
-    Show(_cornerTR, !r && !t);
-    Show(_cornerTL, !l && !t);
+    ShowOuterCorners(_cornerLB, _cornerRB, _cornerTR, _cornerTL);
 }
 
 void QuadDrag::Serialize(engine::Fields& f) {

@@ -2,23 +2,16 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/serialize/fields.h"
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& part, bool show) {
-    if (engine::GameObject* go = part.get()) go->SetActive(show);
-}
-
-}  // namespace
+#include "game/board/show_part.h"
 
 void BorderQuadDrag::Init(int, bool, bool active) {
-    Show(_border, active);
-    Show(_otherBorder, !active);
+    ShowPart(_border, active);
+    ShowPart(_otherBorder, !active);
 }
 
 void BorderQuadDrag::ActiveOtherBorder(bool active1, bool active2) {
-    Show(_otherBorder1, active1);
-    Show(_otherBorder2, active2);
+    ShowPart(_otherBorder1, active1);
+    ShowPart(_otherBorder2, active2);
 }
 
 void BorderQuadDrag::Serialize(engine::Fields& f) {

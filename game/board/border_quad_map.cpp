@@ -6,19 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/serialize/fields.h"
 #include "game/board/global_data.h"
+#include "game/board/show_part.h"
 #include "game/visual/color_material.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& part, bool show) {
-    if (engine::GameObject* go = part.get()) go->SetActive(show);
-}
-
-}  // namespace
-
 void BorderQuadMap::Init(int id, bool isDf, bool active) {
-    Show(_borderMain, isDf);
-    Show(_borderGate, !isDf);
+    ShowPart(_borderMain, isDf);
+    ShowPart(_borderGate, !isDf);
     if (!isDf) {
         const ScriptableObjjInside* def = GlobalData::GetScriptableObjjInside(id);
         // A gate of an unknown content keeps the gate look's own material.

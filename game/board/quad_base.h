@@ -15,6 +15,7 @@
 #include "game/board/quad.h"
 #include "game/board/quad_connections.h"
 #include "game/board/quad_info.h"
+#include "game/board/show_part.h"
 #include "lib/serialisation/base_obj_spawn.h"
 
 // What every cell shares, board cells and block cells alike: its grid position (in the record),
@@ -119,6 +120,22 @@ class QuadBase : public Wyx::Plugin::BaseObjSpawn<T>, public IQuadMap, public IC
         InitBorder(_borderR, !isHaveQuadDir(TypeDirQuad::Right));
         InitBorder(_borderT, !isHaveQuadDir(TypeDirQuad::Top));
         InitBorder(_borderB, !isHaveQuadDir(TypeDirQuad::Bottom));
+    }
+
+    // Shows each outer corner piece exactly where the cell has a neighbour on neither of the
+    // corner's two sides.
+    void ShowOuterCorners(const engine::Ref<engine::GameObject>& leftBottom,
+                          const engine::Ref<engine::GameObject>& rightBottom,
+                          const engine::Ref<engine::GameObject>& topRight,
+                          const engine::Ref<engine::GameObject>& topLeft) const {
+        const bool l = isHaveQuadDir(TypeDirQuad::Left);
+        const bool r = isHaveQuadDir(TypeDirQuad::Right);
+        const bool t = isHaveQuadDir(TypeDirQuad::Top);
+        const bool b = isHaveQuadDir(TypeDirQuad::Bottom);
+        ShowPart(leftBottom, !l && !b);
+        ShowPart(rightBottom, !r && !b);
+        ShowPart(topRight, !r && !t);
+        ShowPart(topLeft, !l && !t);
     }
 
     // A cell destroyed other than through DestroyThis tells its container.

@@ -4,24 +4,9 @@
 #include "engine/core/transform.h"
 #include "game/blocks/part_select.h"
 
-namespace {
-
-void ShowCorner(const engine::Ref<engine::GameObject>& corner, bool show) {
-    if (engine::GameObject* go = corner.get()) go->SetActive(show);
-}
-
-}  // namespace
-
 void QuadMap::BorderSet() {
     QuadBase::BorderSet();
-    const bool l = isHaveQuadDir(TypeDirQuad::Left);
-    const bool r = isHaveQuadDir(TypeDirQuad::Right);
-    const bool t = isHaveQuadDir(TypeDirQuad::Top);
-    const bool b = isHaveQuadDir(TypeDirQuad::Bottom);
-    ShowCorner(_cornerLB, !l && !b);
-    ShowCorner(_cornerRB, !r && !b);
-    ShowCorner(_cornerTR, !r && !t);
-    ShowCorner(_cornerTL, !l && !t);
+    ShowOuterCorners(_cornerLB, _cornerRB, _cornerTR, _cornerTL);
 }
 
 void QuadMap::CreateMap(bool isCreateMap) {
