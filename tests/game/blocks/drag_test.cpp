@@ -39,6 +39,40 @@ TEST_F(DragTest, BlockIsHeldAtItsCellCentreWhenTheNextCellIsTaken) {
     EXPECT_EQ(a->LQuadDrag()[0]->QuadCurrent().get(), BoardQuad(board, 0, 0));
 }
 
+TEST_F(DragTest, BlockHeldAgainstAWallTurnsBackAtOnceWhenThePointerDoes) {
+    BuildBoard({3, 1}, Rectangle(3, 1));
+    PartDrag* a = BuildBlock({{1, 0, 0}});
+    BuildBlock({{2, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({1.0f, 0.0f, 0.0f});
+
+    Down(1.0f, 0.0f);
+    for (float x : {1.3f, 1.6f, 1.9f}) MoveTo(x, 0.0f);
+    ASSERT_NEAR(Pos(a).x, 1.0f, kEps);
+    MoveTo(1.6f, 0.0f);  // back by 0.3: the block follows by 0.3, with no dead zone
+
+    EXPECT_NEAR(Pos(a).x, 0.7f, kEps);
+    MoveTo(1.6f, 0.0f);  // held still: nothing moves
+    EXPECT_NEAR(Pos(a).x, 0.7f, kEps);
+    Up(1.6f, 0.0f);
+    EXPECT_NEAR(Pos(a).x, 1.0f, kEps);
+}
+
+TEST_F(DragTest, CellsOfTheHeldBlockNeverBlockEachOther) {
+    PartSelect* board = BuildBoard({4, 1}, Rectangle(4, 1));
+    PartDrag* a = BuildBlock({{0, 0, 0}, {1, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({1.5f, 0.0f, 0.0f});
+
+    Drag({0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, 20);
+
+    EXPECT_NEAR(Pos(a).x, 2.0f, kEps);
+    EXPECT_TRUE(BoardEmpty(board, 0, 0));
+    EXPECT_TRUE(BoardEmpty(board, 1, 0));
+    EXPECT_FALSE(BoardEmpty(board, 2, 0));
+    EXPECT_FALSE(BoardEmpty(board, 3, 0));
+}
+
 TEST_F(DragTest, BlockSlidesAlongAWallWhileHeldBackOnTheOtherAxis) {
     PartSelect* board = BuildBoard({3, 3}, Rectangle(3, 3));
     PartDrag* a = BuildBlock({{0, 0, 0}});
