@@ -54,7 +54,7 @@ class Part : public Wyx::Plugin::BaseObjSpawn<T> {
         Wyx::Plugin::BaseObjSpawn<T>::SetInfoFromJson(tInfo);
         auto parsed = Wyx::Json::SafeJson::Parse(this->info.sAllQuadInfo);
         if (!parsed.value || !parsed.value->is_array()) return;
-        CheckedMapSize(this->info.MapSize, OwnerName());
+        CheckedMapSize(this->info.MapSize, OwnerName());  // reports a size out of range, once
         for (auto* spawned :
              Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(*parsed.value, this->transform())) {
             Quad* quad = spawned->template GetComponent<Quad>();
