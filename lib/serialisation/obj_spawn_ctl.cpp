@@ -6,6 +6,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "lib/serialisation/compact_json.h"
 #include "lib/serialisation/parsed_record_text.h"
 
 namespace Wyx::Plugin {
@@ -49,7 +50,7 @@ bool ObjSpawnCtl::SetObj(int index, const nlohmann::ordered_json& node) {
             engine::Debug::LogError(where + ": the object has no component that reads records");
             return false;
         }
-        const std::string text = node.dump();
+        const std::string text = Json::CompactJsonText(node);
         const Json::ParsedRecordText parsed(text, node);
         main->SetInfoFromJson(text);
         return true;
@@ -77,7 +78,7 @@ bool ObjSpawnCtl::SetObj(int index, const nlohmann::ordered_json& node) {
                                 " does not read records; it was added without its record");
         return false;
     }
-    const std::string text = node.dump();
+    const std::string text = Json::CompactJsonText(node);
     const Json::ParsedRecordText parsed(text, node);
     module->SetInfoFromJson(text);
     return true;

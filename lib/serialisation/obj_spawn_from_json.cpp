@@ -19,6 +19,13 @@ std::vector<std::shared_ptr<engine::ObjectTemplate>>& Catalogue() {
     return catalogue;
 }
 
+// The name id of each catalogue entry, in catalogue order; templates never change, so it is
+// read once when the catalogue is filled.
+std::vector<std::string>& CatalogueNameIds() {
+    static std::vector<std::string> nameIds;
+    return nameIds;
+}
+
 ObjSpawnCtl* SpawnCtlOf(const engine::ObjectTemplate& objTemplate) {
     return objTemplate.root().GetComponent<ObjSpawnCtl>();
 }
@@ -92,10 +99,13 @@ void ApplyRecords(ObjSpawnCtl& ctl, const nlohmann::ordered_json& entry, std::si
 void ObjSpawnFromJson::Init() {
     std::vector<std::shared_ptr<engine::ObjectTemplate>>& catalogue = Catalogue();
     catalogue.clear();
+    CatalogueNameIds().clear();
     for (const engine::TextAsset& file : engine::Resources::LoadAllText(kTemplateFolder)) {
         std::shared_ptr<engine::ObjectTemplate> objTemplate =
             engine::ObjectTemplate::Load(std::string(kTemplateFolder) + "/" + file.name);
-        if (objTemplate && SpawnCtlOf(*objTemplate)) catalogue.push_back(std::move(objTemplate));
+        if (!objTemplate || !SpawnCtlOf(*objTemplate)) continue;
+        CatalogueNameIds().push_back(NameIdOf(*objTemplate));
+        catalogue.push_back(std::move(objTemplate));
     }
 }
 
@@ -106,9 +116,10 @@ const std::vector<std::shared_ptr<engine::ObjectTemplate>>& ObjSpawnFromJson::LO
 ObjSpawnCtl* ObjSpawnFromJson::GetOrCreateObjSpawn(std::string_view nameId,
                                                    engine::Transform* parent) {
     std::shared_ptr<engine::ObjectTemplate> found;
-    for (const std::shared_ptr<engine::ObjectTemplate>& objTemplate : Catalogue()) {
-        if (NameIdOf(*objTemplate) == nameId) {
-            found = objTemplate;
+    const std::vector<std::string>& nameIds = CatalogueNameIds();
+    for (std::size_t i = 0; i < nameIds.size(); ++i) {
+        if (nameIds[i] == nameId) {
+            found = Catalogue()[i];
             break;
         }
     }
