@@ -4,13 +4,17 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/board/global_data.h"
 #include "lib/serialisation/obj_spawn_from_json.h"
 
 namespace tools::authoring {
 
 CreateMapCtl* OpenEditingScene() {
     engine::Engine::Reset();
+    // The same start-up catalogues the game has: level objects look up their templates and
+    // their content and shape definitions while they read their records.
     Wyx::Plugin::ObjSpawnFromJson::Init();
+    GlobalData::LoadData();
     engine::GameObject* root = engine::GameObject::Create("CreateMap");
     return root->AddComponent<CreateMapCtl>();
 }

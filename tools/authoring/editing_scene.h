@@ -7,7 +7,8 @@
 
 namespace tools::authoring {
 
-// A fresh world with the catalogue of spawnable templates loaded and one root object carrying
+// A fresh world with the game's start-up catalogues loaded (spawnable templates, content and
+// shape definitions) and one root object carrying
 // the level author's CreateMapCtl, as the editor holds a level in work.
 CreateMapCtl* OpenEditingScene();
 
