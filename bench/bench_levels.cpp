@@ -51,6 +51,7 @@ void BM_LevelLoad(benchmark::State& state) {
     Wyx::Plugin::ObjSpawnFromJson::Init();
     if (Wyx::Plugin::ObjSpawnFromJson::LObjSpawnCtls().size() != 4)
         throw std::runtime_error("the benchmark templates did not load");
+    engine::LogCapture log;
     std::size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -65,7 +66,15 @@ void BM_LevelLoad(benchmark::State& state) {
         engine::Object::DestroyImmediate(level);
         state.ResumeTiming();
     }
-    if (objects != 1 + level_fixture::kBlocks) throw std::runtime_error("the level did not build");
+    // Once more outside the timing: the whole tree is there, board cells and block cells too.
+    engine::GameObject* level = engine::GameObject::Create("LevelCtl");
+    Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(*ReadWriteDataJson::StringToJsonArray(cipher),
+                                                  level->transform());
+    const std::size_t spawned =
+        level->GetComponentsInChildren<Wyx::Plugin::ObjSpawnCtl>(true).size();
+    if (objects != 1 + level_fixture::kBlocks || spawned != level_fixture::kSpawnedObjects ||
+        log.Count(engine::LogLevel::Error) > 0)
+        throw std::runtime_error("the level did not build cleanly");
     engine::Engine::Reset();
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,8 @@ namespace level_fixture {
 
 inline constexpr int kBoardSize = 12;
 inline constexpr int kBlocks = 30;
+// The board, its cells, the blocks and their cells (blocks of one, two and three cells in turn).
+inline constexpr std::size_t kSpawnedObjects = 1 + kBoardSize * kBoardSize + kBlocks + kBlocks * 2;
 
 struct GateInfo {
     int Type = 0;
