@@ -1,6 +1,7 @@
 #include "lib/serialisation/obj_spawn_from_json.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -20,9 +21,9 @@ std::vector<std::shared_ptr<engine::ObjectTemplate>>& Catalogue() {
 }
 
 // The name id of each catalogue entry, in catalogue order; templates never change, so it is
-// read once when the catalogue is filled.
-std::vector<std::string>& CatalogueNameIds() {
-    static std::vector<std::string> nameIds;
+// read once when the catalogue is filled. A template without a record has none.
+std::vector<std::optional<std::string>>& CatalogueNameIds() {
+    static std::vector<std::optional<std::string>> nameIds;
     return nameIds;
 }
 
@@ -30,10 +31,11 @@ ObjSpawnCtl* SpawnCtlOf(const engine::ObjectTemplate& objTemplate) {
     return objTemplate.root().GetComponent<ObjSpawnCtl>();
 }
 
-std::string NameIdOf(const engine::ObjectTemplate& objTemplate) {
+std::optional<std::string> NameIdOf(const engine::ObjectTemplate& objTemplate) {
     ObjSpawnCtl* ctl = SpawnCtlOf(objTemplate);
     Wyx::Plugin::IInFo* info = ctl ? ctl->IInFo() : nullptr;
-    return info ? info->NameId() : std::string();
+    if (!info) return std::nullopt;
+    return info->NameId();
 }
 
 // A name id is only ever a file name inside the template folder: anything that could name
@@ -116,7 +118,7 @@ const std::vector<std::shared_ptr<engine::ObjectTemplate>>& ObjSpawnFromJson::LO
 ObjSpawnCtl* ObjSpawnFromJson::GetOrCreateObjSpawn(std::string_view nameId,
                                                    engine::Transform* parent) {
     std::shared_ptr<engine::ObjectTemplate> found;
-    const std::vector<std::string>& nameIds = CatalogueNameIds();
+    const std::vector<std::optional<std::string>>& nameIds = CatalogueNameIds();
     for (std::size_t i = 0; i < nameIds.size(); ++i) {
         if (nameIds[i] == nameId) {
             found = Catalogue()[i];

@@ -43,6 +43,9 @@ class ObjectListReadingTest : public engine::test::EngineTest {
         resources_.Write("ObjCreateLevel/Loose.json", CounterTemplate("Other", 1));
         resources_.Write("ObjCreateLevel/Nest.json", R"({"name": "Nest", "components": [
             {"type": "ObjSpawnCtl"}, {"type": "TestNest", "fields": {"info": {"nameId": "Nest"}}}]})");
+        // Spawnable, but without a record: it has no name id, not even "".
+        resources_.Write("ObjCreateLevel/Bare.json",
+                         R"({"name": "Bare", "components": [{"type": "ObjSpawnCtl"}]})");
         resources_.Write("ObjCreateLevel/NotSpawnable.json",
                          R"({"name": "Prop", "components": [{"type": "TestCounter"}]})");
         // Templates that a name id must never reach: outside the folder, or below it.
@@ -72,7 +75,7 @@ class ObjectListReadingTest : public engine::test::EngineTest {
 TEST_F(ObjectListReadingTest, CatalogueHoldsTheSpawnableTemplatesOnly) {
     std::vector<std::string> names;
     for (const auto& t : ObjSpawnFromJson::LObjSpawnCtls()) names.push_back(t->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Block", "Other", "Nest"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bare", "Block", "Other", "Nest"}));
 }
 
 TEST_F(ObjectListReadingTest, TwoEntriesOfOneTemplateGiveIndependentCopies) {
