@@ -83,10 +83,12 @@ TEST_F(LevelDataLoadTest, TextThatGivesNoObjectListYieldsNoneWithOneErrorLine) {
         {"4.txt", "not base64 at all!"},
         {"5.txt", AESUtility::Encrypt("[]").substr(0, 20)},  // damaged cipher
         {"6.txt", ""},
+        // Several megabytes of plain text, within the size of a resource file.
+        {"7.txt", AESUtility::Encrypt("[\"" + std::string(5u << 20, 'x') + "\"]")},
     };
     for (const auto& c : cases) resources_.Write(std::string("Data/") + c.file, c.content);
     LevelDataLoad::LoadData();
-    for (int level = 1; level <= 6; ++level) {
+    for (int level = 1; level <= 7; ++level) {
         LogCapture log;
         EXPECT_EQ(LevelDataLoad::GetDataLevel(level), std::nullopt) << level;
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << level;
