@@ -176,6 +176,7 @@ void Write(const ordered_json& value, std::string& out) {
 
 std::string CompactJsonText(const ordered_json& value) {
     std::string out;
+    out.reserve(256);  // a cell's record, without growing on the way
     Write(value, out);
     return out;
 }

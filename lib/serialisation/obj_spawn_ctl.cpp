@@ -38,28 +38,40 @@ Wyx::Plugin::IInFo* ObjSpawnCtl::IInFo() {
     return FindCached(_iOnOtherModule, *gameObject());
 }
 
+namespace {
+
+// Gives `component` the record as text; readers of that text take the parsed value.
+void HandOver(Wyx::Plugin::IonCreateJson& component, const nlohmann::ordered_json& node) {
+    const std::string text = Json::CompactJsonText(node);
+    const Json::ParsedRecordText parsed(text, node);
+    component.SetInfoFromJson(text);
+}
+
+}  // namespace
+
 bool ObjSpawnCtl::SetObj(int index, const nlohmann::ordered_json& node) {
-    const std::string where = "record " + std::to_string(index) + " of " + gameObject()->name();
+    // Error lines only; built when one is written.
+    const auto where = [&] {
+        return "record " + std::to_string(index) + " of " + gameObject()->name();
+    };
     if (index < 0) {
-        engine::Debug::LogError(where + " has a negative index; not applied");
+        engine::Debug::LogError(where() + " has a negative index; not applied");
         return false;
     }
     if (index == 0) {
         Wyx::Plugin::IonCreateJson* main = IonCreateJson();
         if (!main) {
-            engine::Debug::LogError(where + ": the object has no component that reads records");
+            engine::Debug::LogError(where() + ": the object has no component that reads records");
             return false;
         }
-        const std::string text = Json::CompactJsonText(node);
-        const Json::ParsedRecordText parsed(text, node);
-        main->SetInfoFromJson(text);
+        HandOver(*main, node);
         return true;
     }
 
     const std::string* library = TextAt(node, "AssemblyInfo");
     const std::string* typeName = TextAt(node, "TypeAssembly");
     if (!library || !typeName) {
-        engine::Debug::LogError(where +
+        engine::Debug::LogError(where() +
                                 " names no module type (\"AssemblyInfo\" and \"TypeAssembly\" "
                                 "must be texts); not applied");
         return false;
@@ -67,20 +79,18 @@ bool ObjSpawnCtl::SetObj(int index, const nlohmann::ordered_json& node) {
     const engine::ComponentRegistry::Entry* entry =
         engine::ComponentRegistry::Find(*library, *typeName);
     if (!entry) {
-        engine::Debug::LogError(where + ": module type " + *typeName + " not found in library " +
+        engine::Debug::LogError(where() + ": module type " + *typeName + " not found in library " +
                                 *library + "; not applied");
         return false;
     }
     engine::Component* added = gameObject()->AddComponent(entry->create());
     auto* module = dynamic_cast<Wyx::Plugin::IonCreateJson*>(added);
     if (!module) {
-        engine::Debug::LogError(where + ": module type " + *typeName +
+        engine::Debug::LogError(where() + ": module type " + *typeName +
                                 " does not read records; it was added without its record");
         return false;
     }
-    const std::string text = Json::CompactJsonText(node);
-    const Json::ParsedRecordText parsed(text, node);
-    module->SetInfoFromJson(text);
+    HandOver(*module, node);
     return true;
 }
 
