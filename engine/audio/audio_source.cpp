@@ -5,6 +5,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/tick_list.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/serialize/fields.h"
@@ -25,12 +26,14 @@ void AudioSource::Play() {
     if (!clip) return;
     playing_ = true;
     time_ = 0.0f;
+    TickList::Join(this, [](Component& c) { static_cast<AudioSource&>(c).Advance(); });
     if (Audio::backend()) Audio::backend()->Play(GetInstanceID(), clip, volume(), loop);
 }
 
 void AudioSource::Stop() {
     playing_ = false;
     time_ = 0.0f;
+    TickList::Leave(this);
     // One-shots may still sound when the main clip does not, so the backend always hears.
     if (Audio::backend()) Audio::backend()->Stop(GetInstanceID());
 }
@@ -54,7 +57,7 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::Update() {
+void AudioSource::Advance() {
     if (!playing_) return;
     time_ += Time::unscaledDeltaTime();
     const auto length = clip ? clip->length() : std::nullopt;
@@ -64,6 +67,7 @@ void AudioSource::Update() {
     } else if (time_ >= *length) {
         playing_ = false;
         time_ = 0.0f;
+        TickList::Leave(this);
     }
 }
 

@@ -42,10 +42,11 @@ class AudioSource final : public Component {
 
   protected:
     void OnEnable() override;
-    void Update() override;
     void OnDisable() override;
 
   private:
+    // Follows a playing clip once per frame (silent sources are not visited).
+    void Advance();
     float volume_ = 1.0f;
     bool playing_ = false;
     float time_ = 0.0f;

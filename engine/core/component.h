@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
 
     // Template and editor fields, listed once for loading, copying and saving.
     virtual void Serialize(Fields&) {}
+
+    // Which per-frame callbacks the type overrides (ENGINE_COMPONENT works it out): the frame
+    // loop walks only the components that have Update or LateUpdate, so a scene full of cells
+    // costs nothing per frame for the cells that never update.
+    static constexpr unsigned kUpdateCallback = 1;
+    static constexpr unsigned kLateUpdateCallback = 2;
+    virtual unsigned FrameCallbacks() const { return kUpdateCallback | kLateUpdateCallback; }
 
     // --- methods callable by name (Invoke, event lists wired in data) ---
     void RegisterMethod(std::string name, std::function<void()> method);
@@ -99,12 +107,21 @@ private:
     bool watchesTransform_ = false;
 };
 
-// Declares the type name of a component class, as templates and scene files name it.
-#define ENGINE_COMPONENT(Type)                                                \
-public:                                                                       \
-    static constexpr std::string_view StaticTypeName() { return #Type; }     \
-    std::string_view TypeName() const override { return StaticTypeName(); } \
-                                                                              \
+// Declares the type name of a component class, as templates and scene files name it, and
+// which per-frame callbacks it overrides (a type that inherits Component's own Update names
+// Component's member).
+#define ENGINE_COMPONENT(Type)                                                                              \
+public:                                                                                                     \
+    static constexpr std::string_view StaticTypeName() { return #Type; }                                   \
+    std::string_view TypeName() const override { return StaticTypeName(); }                               \
+    unsigned FrameCallbacks() const override {                                                             \
+        using Self_ = Type;                                                                                 \
+        using Plain_ = void (::engine::Component::*)();                                                     \
+        return (std::is_same_v<decltype(&Self_::Update), Plain_> ? 0u : ::engine::Component::kUpdateCallback) | \
+               (std::is_same_v<decltype(&Self_::LateUpdate), Plain_> ? 0u                                  \
+                                                                      : ::engine::Component::kLateUpdateCallback); \
+    }                                                                                                       \
+                                                                                                            \
 private:
 
 }  // namespace engine

@@ -16,9 +16,9 @@ std::unique_ptr<Scene>& SceneSlot() {
 }
 
 template <class F>
-void RunList(Scene& scene, F&& call) {
+void RunList(const std::vector<Component*>& cached, F&& call) {
     // A copy: callbacks may add or destroy objects while the list is walked.
-    const std::vector<Component*> list = scene.UpdateList();
+    const std::vector<Component*> list = cached;
     for (Component* c : list)
         if (c->alive() && Lifecycle::Runnable(c) && c->gameObject()->activeInHierarchy()) call(c);
 }
@@ -32,10 +32,10 @@ void Engine::Step(float dt) {
     Input::BeginFrame();
     Time::Advance(dt < 0 ? 0 : dt);
     s.RunPendingStarts();
-    RunList(s, [](Component* c) { Lifecycle::Update(c); });
+    RunList(s.UpdateList(), [](Component* c) { Lifecycle::Update(c); });
     Scheduler::RunDue();
     for (FrameSystem* sys : std::vector<FrameSystem*>(systems_)) sys->AfterDelayedWork();
-    RunList(s, [](Component* c) { Lifecycle::LateUpdate(c); });
+    RunList(s.LateUpdateList(), [](Component* c) { Lifecycle::LateUpdate(c); });
     Scheduler::RunRealtime();
     s.FlushDestroyQueue();
     inFrame_ = false;

@@ -209,20 +209,34 @@ void Scene::RunPendingStarts() {
     }
 }
 
-const std::vector<Component*>& Scene::UpdateList() {
-    if (updateListVersion_ == version_) return updateList_;
+void Scene::RebuildFrameLists() {
     updateList_.clear();
+    lateUpdateList_.clear();
     std::vector<GameObject*> order;
     for (Transform* root : roots_) {
         order.clear();
         Collect(root->gameObject(), order);
         for (GameObject* go : order) {
             if (!go->activeInHierarchy()) continue;
-            for (size_t i = 1; i < go->components_.size(); ++i) updateList_.push_back(go->components_[i].get());
+            for (size_t i = 1; i < go->components_.size(); ++i) {
+                Component* c = go->components_[i].get();
+                const unsigned callbacks = c->FrameCallbacks();
+                if (callbacks & Component::kUpdateCallback) updateList_.push_back(c);
+                if (callbacks & Component::kLateUpdateCallback) lateUpdateList_.push_back(c);
+            }
         }
     }
     updateListVersion_ = version_;
+}
+
+const std::vector<Component*>& Scene::UpdateList() {
+    if (updateListVersion_ != version_) RebuildFrameLists();
     return updateList_;
+}
+
+const std::vector<Component*>& Scene::LateUpdateList() {
+    if (updateListVersion_ != version_) RebuildFrameLists();
+    return lateUpdateList_;
 }
 
 void Scene::Clear(bool keepPersistent) {

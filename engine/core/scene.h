@@ -53,7 +53,9 @@ public:
     void FlushDestroyQueue();
     void FreeGraveyard();
     void RunPendingStarts();
+    // Components of active objects that override Update (LateUpdate), in hierarchy order.
     const std::vector<Component*>& UpdateList();
+    const std::vector<Component*>& LateUpdateList();
 
 private:
     void Wake(GameObject* root);
@@ -71,7 +73,9 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    void RebuildFrameLists();
     std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
 };
 
 }  // namespace engine

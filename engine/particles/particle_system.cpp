@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/tick_list.h"
 #include "engine/core/time.h"
 #include "engine/serialize/fields.h"
 
@@ -12,6 +13,7 @@ void ParticleSystem::Play(bool withChildren) {
     if (!withChildren) {
         playing_ = true;
         time_ = 0.0f;
+        TickList::Join(this, [](Component& c) { static_cast<ParticleSystem&>(c).Advance(); });
         return;
     }
     for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>()) p->Play(false);
@@ -22,6 +24,7 @@ void ParticleSystem::Stop(bool withChildren) {
     if (!withChildren) {
         playing_ = false;
         time_ = 0.0f;
+        TickList::Leave(this);
         return;
     }
     for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) p->Stop(false);
@@ -31,8 +34,8 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::Update() {
-    if (!playing_) return;
+void ParticleSystem::Advance() {
+    if (!playing_ || !isActiveAndEnabled()) return;
     time_ += Time::deltaTime();
     if (time_ < duration) return;
     if (loop && duration > 0)

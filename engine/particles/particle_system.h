@@ -35,10 +35,11 @@ class ParticleSystem final : public Component {
 
   protected:
     void OnEnable() override;
-    void Update() override;
     void OnDisable() override;
 
   private:
+    // Advances a playing effect once per frame (idle effects are not visited).
+    void Advance();
     bool playing_ = false;
     float time_ = 0.0f;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine_test.h"
@@ -151,6 +154,47 @@ TEST_F(LifecycleTest, SetAsFirstSiblingOrdersRootsAndDontDestroyOnLoadSurvivesCl
     Scene::active().Clear(true);
     EXPECT_TRUE(ra);
     EXPECT_FALSE(rb);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A base that updates and a type that inherits its Update: both must be walked; a type with no
+// Update of its own anywhere must not be.
+class UpdatingBase : public Component {
+protected:
+    void Update() override { ++updates; }
+
+public:
+    int updates = 0;
+};
+class InheritsUpdate final : public UpdatingBase {
+    ENGINE_COMPONENT(InheritsUpdate)
+};
+class NeverUpdates final : public Component {
+    ENGINE_COMPONENT(NeverUpdates)
+};
+class OnlyLate final : public Component {
+    ENGINE_COMPONENT(OnlyLate)
+protected:
+    void LateUpdate() override {}
+};
+
+TEST_F(EngineTest, FrameListsHoldOnlyComponentsThatOverrideTheirCallback) {
+    GameObject* go = GameObject::Create("Mixed");
+    auto* inherits = go->AddComponent<InheritsUpdate>();
+    auto* never = go->AddComponent<NeverUpdates>();
+    auto* late = go->AddComponent<OnlyLate>();
+    Frames(2);
+    EXPECT_EQ(inherits->updates, 2);
+    const auto& updates = Scene::active().UpdateList();
+    const auto& lates = Scene::active().LateUpdateList();
+    EXPECT_EQ(updates, (std::vector<Component*>{inherits}));
+    EXPECT_EQ(lates, (std::vector<Component*>{late}));
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), never), 0);
 }
 
 }  // namespace
