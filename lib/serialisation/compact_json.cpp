@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Wyx::Json {
 namespace {
@@ -37,19 +38,24 @@ std::size_t Utf8SequenceLength(const std::string& s, std::size_t i) {
 
 // How each byte is written inside a JSON text, as dump() writes it: most as themselves, quotes,
 // back slashes and the usual control characters as a back slash and a letter, the other
-// control characters as \u00xx. Bytes from 0x80 up are parts of UTF-8 sequences, kept as they are.
+// control characters as \u00xx. Bytes from 0x80 up are parts of UTF-8 sequences, kept as they
+// are once the text is known to be valid UTF-8.
 struct EscapeTable {
-    std::uint8_t length[256] = {};
+    // The written length of the byte, plus 1 << 32 for bytes that are not ASCII, so one sum
+    // over a text gives both its written length and whether it needs the UTF-8 check.
+    std::uint64_t measure[256] = {};
     char letter[256] = {};
     constexpr EscapeTable() {
-        for (int c = 0; c < 256; ++c) length[c] = c < 0x20 ? 6 : 1;
+        for (int c = 0; c < 256; ++c)
+            measure[c] = c < 0x20 ? 6 : c < 0x80 ? 1 : 1 + (std::uint64_t{1} << 32);
         const char escaped[][2] = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\t', 't'},
                                    {'\n', 'n'}, {'\f', 'f'},  {'\r', 'r'}};
         for (const auto& [c, l] : escaped) {
-            length[static_cast<unsigned char>(c)] = 2;
+            measure[static_cast<unsigned char>(c)] = 2;
             letter[static_cast<unsigned char>(c)] = l;
         }
     }
+    bool Plain(char c) const { return (measure[static_cast<unsigned char>(c)] & 0xffffffff) == 1; }
 };
 constexpr EscapeTable kEscape;
 
@@ -67,39 +73,33 @@ void CheckUtf8(const std::string& s) {
     }
 }
 
-// Measures the escaped text first, so it is written in one go without growing the output.
+// Measures the escaped text first, so it is written in one go without growing the output,
+// copying the runs of bytes that need no escape as they are.
 void WriteString(const std::string& s, std::string& out) {
-    std::size_t length = 2;
-    bool ascii = true;
-    for (char c : s) {
-        const auto byte = static_cast<unsigned char>(c);
-        length += kEscape.length[byte];
-        ascii &= byte < 0x80;
-    }
-    if (!ascii) CheckUtf8(s);
+    std::uint64_t measure = 0;
+    for (char c : s) measure += kEscape.measure[static_cast<unsigned char>(c)];
+    if (measure >> 32) CheckUtf8(s);
     const std::size_t start = out.size();
-    out.resize(start + length);
+    out.resize(start + (measure & 0xffffffff) + 2);
     char* p = out.data() + start;
     *p++ = '"';
-    for (char c : s) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (kEscape.length[byte]) {
-            case 1:
-                *p++ = c;
-                break;
-            case 2:
-                *p++ = '\\';
-                *p++ = kEscape.letter[byte];
-                break;
-            default: {
-                static constexpr char kHex[] = "0123456789abcdef";
-                *p++ = '\\';
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = kHex[byte >> 4];
-                *p++ = kHex[byte & 15];
-            }
+    const char* from = s.data();
+    const char* const end = from + s.size();
+    while (from < end) {
+        const char* run = from;
+        while (from < end && kEscape.Plain(*from)) ++from;
+        std::memcpy(p, run, static_cast<std::size_t>(from - run));
+        p += from - run;
+        if (from == end) break;
+        const auto byte = static_cast<unsigned char>(*from++);
+        *p++ = '\\';
+        if (kEscape.letter[byte]) {
+            *p++ = kEscape.letter[byte];
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const char code[] = {'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
+            std::memcpy(p, code, sizeof code);
+            p += sizeof code;
         }
     }
     *p = '"';
