@@ -128,7 +128,7 @@ void Write(const ordered_json& value, std::string& out) {
         case ordered_json::value_t::object: {
             out.push_back('{');
             bool first = true;
-            for (const auto& [key, item] : value.items()) {
+            for (const auto& [key, item] : *value.get_ptr<const ordered_json::object_t*>()) {
                 if (!first) out.push_back(',');
                 first = false;
                 WriteString(key, out);
@@ -141,7 +141,7 @@ void Write(const ordered_json& value, std::string& out) {
         case ordered_json::value_t::array: {
             out.push_back('[');
             bool first = true;
-            for (const ordered_json& item : value) {
+            for (const ordered_json& item : *value.get_ptr<const ordered_json::array_t*>()) {
                 if (!first) out.push_back(',');
                 first = false;
                 Write(item, out);
@@ -150,19 +150,19 @@ void Write(const ordered_json& value, std::string& out) {
             break;
         }
         case ordered_json::value_t::string:
-            WriteString(value.get_ref<const std::string&>(), out);
+            WriteString(*value.get_ptr<const ordered_json::string_t*>(), out);
             break;
         case ordered_json::value_t::boolean:
-            out += value.get<bool>() ? "true" : "false";
+            out += *value.get_ptr<const ordered_json::boolean_t*>() ? "true" : "false";
             break;
         case ordered_json::value_t::number_integer:
-            WriteInteger(value.get<std::int64_t>(), out);
+            WriteInteger(*value.get_ptr<const ordered_json::number_integer_t*>(), out);
             break;
         case ordered_json::value_t::number_unsigned:
-            WriteInteger(value.get<std::uint64_t>(), out);
+            WriteInteger(*value.get_ptr<const ordered_json::number_unsigned_t*>(), out);
             break;
         case ordered_json::value_t::number_float:
-            WriteFloat(value.get<double>(), out);
+            WriteFloat(*value.get_ptr<const ordered_json::number_float_t*>(), out);
             break;
         case ordered_json::value_t::null:
             out += "null";
