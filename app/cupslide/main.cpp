@@ -1,17 +1,39 @@
-// The game program. Until the window front end exists it steps the game's scene headless.
-#include <cstdlib>
-#include <cstring>
+// The game program: start-up, the first level, then the window loop (or --headless).
 #include <string>
 
-#include "engine/core/engine.h"
+#include "app/cupslide/frame_driver.h"
+#include "app/cupslide/game_start_up.h"
+#include "app/cupslide/headless_run.h"
+#include "app/cupslide/play_session.h"
+#include "app/cupslide/program_options.h"
+#include "app/cupslide/windowed_run.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
-    int frames = 60;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
-    for (int i = 0; i < frames; ++i) engine::Engine::Step(1.0f / 60.0f);
-    engine::Debug::Log("cupslide: stepped " + std::to_string(frames) +
-                       " frames of an empty scene (headless; the window front end is not built yet)");
-    return 0;
+    using namespace cupslide;
+    int exitCode = 0;
+    const auto options = ParseProgramOptions(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    std::optional<PointerScript> script;
+    if (!options->script.empty()) {
+        std::string error;
+        script = PointerScript::Load(options->script, error);
+        if (!script) {
+            engine::Debug::LogError("cupslide: " + error);
+            return 2;
+        }
+    }
+    if (!StartUpGame(*options)) return 1;
+    PlaySession session;
+    if (!session.Begin(options->level.value_or(1))) return 1;
+
+    const FrameDriver driver(*options, std::move(script));
+    const int code = options->headless ? RunHeadless(*options, driver, session)
+                                       : RunWindowed(*options, driver, session);
+    const CupTally& tally = session.level().tally();
+    engine::Debug::Log("cupslide: level " + std::to_string(session.level().level()) + ": " +
+                       std::to_string(tally.delivered()) + " of " + std::to_string(tally.total()) +
+                       " cups delivered");
+    return code;
 }

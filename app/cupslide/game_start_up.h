@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/cupslide/program_options.h"
+
+namespace cupslide {
+
+// What runs once before the first frame: the resource folder and preference store the options
+// name, the catalogues the game loads before its first scene (level texts, object templates,
+// content and shape definitions), then the game scene. False (after an error line) when the
+// scene cannot be loaded.
+bool StartUpGame(const ProgramOptions& options);
+
+}  // namespace cupslide

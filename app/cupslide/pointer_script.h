@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cupslide {
+
+// Pointer events replayed at given frames, for tests and demonstrations. One event per line;
+// points are on the board plane (world x and z at y = 0), turned into screen pixels through the
+// main camera when the event is fed, so a script works at any window size:
+//
+//   # comment
+//   30 down 2 0        press at frame 30 over world point (2, 0, 0)
+//   31 move 1.5 0
+//   40 up 1 0
+//   60 drag 2 0 0 0    press at frame 60, move there over 10 frames, release at frame 71
+//
+// Frames count from 1, the first frame the program steps.
+class PointerScript {
+  public:
+    // None when the file cannot be read or a line is not an event; `error` says which line.
+    static std::optional<PointerScript> Load(const std::string& file, std::string& error);
+
+    // Feeds the events of `frame` into the engine's input.
+    void Feed(long long frame) const;
+    // The last frame with an event (0 for an empty script).
+    long long lastFrame() const;
+
+  private:
+    enum class Kind { Down, Move, Up };
+    struct Event {
+        Kind kind;
+        float x, z;
+    };
+    void Add(long long frame, Kind kind, float x, float z) {
+        events_[frame].push_back({kind, x, z});
+    }
+    std::map<long long, std::vector<Event>> events_;
+};
+
+}  // namespace cupslide

@@ -1,0 +1,36 @@
+#include "app/cupslide/program_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace cupslide {
+
+std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& exitCode) {
+    ProgramOptions o;
+    CLI::App app{"Cupslide: slide the blocks, send every cup out through a gate of its colour"};
+    app.add_flag("--headless", o.headless, "run the same frames without a window");
+    app.add_option("--frames", o.frames, "run N frames and stop")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", o.screenshot, "write the last frame to FILE as a PNG");
+    app.add_option("--resources", o.resources, "the resource folder")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--prefs", o.prefs, "the preference store file");
+    app.add_option("--level", o.level, "the level to play")->check(CLI::PositiveNumber);
+    app.add_option("--script", o.script,
+                   "replay pointer events from FILE, one frame step of 1/60 s per frame")
+        ->check(CLI::ExistingFile);
+    app.add_option("--width", o.width, "window width in points")->check(CLI::Range(64, 8192));
+    app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = app.exit(e);
+        return std::nullopt;
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        std::cerr << "--screenshot needs a window: it cannot be used with --headless\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace cupslide

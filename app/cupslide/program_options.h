@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cupslide {
+
+// What the command line asks of the game program.
+struct ProgramOptions {
+    bool headless = false;
+    // Frames to run before the program stops; none runs until the window is closed.
+    std::optional<long long> frames;
+    // A PNG of the last frame drawn, written as the program stops.
+    std::string screenshot;
+    std::string resources;
+    std::string prefs;
+    // The level to build at start; none takes the first level.
+    std::optional<int> level;
+    // Pointer events to replay, one per line (see pointer_script.h).
+    std::string script;
+    int width = 720;
+    int height = 1280;
+};
+
+// Reads the options; none when the program should stop at once with `exitCode` (help shown,
+// or a bad option reported on stderr).
+std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace cupslide
