@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One run of the built game program, its output (stdout and stderr together) and exit code.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+
+    bool Says(const std::string& fragment) const {
+        return output.find(fragment) != std::string::npos;
+    }
+};
+
+inline std::string Quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Whether a window can be opened: a display, or Xvfb to make one.
+inline bool CanOpenWindows() {
+    return std::getenv("DISPLAY") || std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+// Runs the game with `args` (and the repository's resource folder unless they name one); a
+// window run goes under
+// xvfb-run when there is no display. Sound goes to SDL's silent driver.
+inline ProgramRun RunGame(const std::vector<std::string>& args, bool window = false) {
+    std::string command = "SDL_AUDIODRIVER=dummy ";
+    if (window && !std::getenv("DISPLAY")) command += "xvfb-run -a -s '-screen 0 1280x1024x24' ";
+    command += Quoted(CUPSLIDE_PROGRAM);
+    if (std::find(args.begin(), args.end(), "--resources") == args.end())
+        command += " --resources " + Quoted(std::string(CUPSLIDE_SOURCE_DIR) + "/resources");
+    for (const std::string& a : args) command += " " + Quoted(a);
+    command += " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}

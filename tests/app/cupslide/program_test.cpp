@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scratch_folder.h"
+#include "program_run.h"
+
+namespace {
+
+// Level 1: the orange cup at the top right out through the orange gate on the left, the blue
+// one at the bottom left out on the right, then the second orange one.
+constexpr const char* kLevelOneSolution =
+    "# block at (2, 3) left along the top row, then down onto the gate cell\n"
+    "20 drag 2 3 0 3\n"
+    "35 drag 0 3 0 2\n"
+    "50 drag 0 0 2 0\n"
+    "65 drag 2 0 2 1\n"
+    "80 drag 1 1 0 1\n"
+    "95 drag 0 1 0 2\n";
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> Args(std::vector<std::string> more) const {
+        std::vector<std::string> args{"--prefs", (scratch_ / "prefs.sqlite").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    ScratchFolder scratch_;
+};
+
+TEST_F(ProgramTest, HeadlessRunBuildsTheFirstLevelAndExitsCleanly) {
+    const ProgramRun run = RunGame(Args({"--headless", "--frames", "30"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1 built: 3 blocks, 3 cups")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 3 cups delivered")) << run.output;
+    EXPECT_FALSE(run.Says("error:")) << run.output;
+}
+
+TEST_F(ProgramTest, ScriptedDragsDeliverEveryCupOfTheFirstLevel) {
+    const auto script = scratch_.Write("solve.txt", kLevelOneSolution);
+    const ProgramRun run = RunGame(Args({"--headless", "--frames", "120", "--script", script}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 3 of 3 cups delivered")) << run.output;
+}
+
+TEST_F(ProgramTest, DragThatStopsShortOfTheGateDeliversNothing) {
+    // Along the top row only: the block never reaches the gate cell below.
+    const auto script = scratch_.Write("short.txt", "20 drag 2 3 0 3\n");
+    const ProgramRun run = RunGame(Args({"--headless", "--frames", "40", "--script", script}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 3 cups delivered")) << run.output;
+}
+
+TEST_F(ProgramTest, EveryShippedLevelBuildsWithoutErrors) {
+    for (int level = 1; level <= 6; ++level) {
+        const ProgramRun run =
+            RunGame(Args({"--headless", "--frames", "20", "--level", std::to_string(level)}));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.Says("cupslide: level " + std::to_string(level) + " built")) << run.output;
+        EXPECT_FALSE(run.Says("error:")) << run.output;
+        EXPECT_FALSE(run.Says("warning:")) << run.output;
+    }
+}
+
+TEST_F(ProgramTest, BrokenScriptLineIsReportedWithItsNumberAndNothingRuns) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"20 drag 2 3 0 3\n21 jump 1 1\n", "solve.txt:2: unknown event \"jump\""},
+        {"20 down 2\n", "solve.txt:1: down takes two numbers: x z"},
+        {"0 down 2 3\n", "solve.txt:1: the frame must lie in 1.."},
+        {"down 2 3\n", "solve.txt:1: expected a frame number first"},
+        {"20 up 1 1 extra\n", "solve.txt:1: unexpected \"extra\""},
+    };
+    for (const Case& c : cases) {
+        const auto script = scratch_.Write("solve.txt", c.script);
+        const ProgramRun run = RunGame(Args({"--headless", "--script", script}));
+        EXPECT_EQ(run.exitCode, 2) << c.script << run.output;
+        EXPECT_TRUE(run.Says(c.says)) << c.script << run.output;
+        EXPECT_FALSE(run.Says("built")) << "nothing is built before the script is checked";
+    }
+}
+
+TEST_F(ProgramTest, ResourceFolderWithoutTheGameSceneStopsWithAClearError) {
+    const ProgramRun run = RunGame(Args({"--headless", "--resources", scratch_.path().string()}));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.Says("the game scene \"Scenes/Game\" could not be loaded")) << run.output;
+}
+
+TEST_F(ProgramTest, ScreenshotNeedsAWindow) {
+    const ProgramRun run =
+        RunGame(Args({"--headless", "--screenshot", (scratch_ / "s.png").string()}));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "s.png"));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scratch_folder.h"
+#include "program_run.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+// The game scene's camera background, #35656B.
+constexpr int kBackground[3] = {0x35, 0x65, 0x6B};
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    static Png Read(const std::filesystem::path& file) {
+        Png png;
+        int channels = 0;
+        unsigned char* data = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
+        if (!data) return png;
+        png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * png.height * 3);
+        stbi_image_free(data);
+        return png;
+    }
+    // Pixel (x, y) from the top left.
+    bool IsBackground(int x, int y) const {
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(p[i] - kBackground[i]) > 3) return false;
+        return true;
+    }
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!CanOpenWindows()) GTEST_SKIP() << "no display and no xvfb-run";
+    }
+    ScratchFolder scratch_;
+};
+
+TEST_F(WindowTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
+    const auto shot = scratch_ / "board.png";
+    const ProgramRun run =
+        RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--frames", "20", "--width",
+                 "480", "--height", "800", "--screenshot", shot.string()},
+                true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Png png = Png::Read(shot);
+    ASSERT_EQ(png.width, 480) << run.output;
+    ASSERT_EQ(png.height, 800);
+    EXPECT_FALSE(png.IsBackground(240, 400)) << "the board covers the middle";
+    EXPECT_TRUE(png.IsBackground(3, 796)) << "the bottom left corner is background";
+    EXPECT_TRUE(png.IsBackground(476, 3)) << "the top right corner is background";
+}
+
+TEST_F(WindowTest, ScriptedDragInTheWindowDeliversACup) {
+    const auto script = scratch_.Write("drag.txt", "20 drag 2 3 0 3\n35 drag 0 3 0 2\n");
+    const ProgramRun run =
+        RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--frames", "60", "--width",
+                 "400", "--height", "640", "--script", script.string()},
+                true);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 1 of 3 cups delivered")) << run.output;
+}
+
+}  // namespace
