@@ -3,19 +3,34 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "engine/camera/camera.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
 #include "engine/math/rect.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace cupslide {
 namespace {
 
-// The part of the screen the board may take, as fractions: the heading keeps the top free.
-constexpr float kLeft = 0.05f, kRight = 0.95f, kBottom = 0.06f, kTop = 0.84f;
+// The part of the screen the board may take, as fractions of the view; the top stops below the
+// heading when the scene has one.
+constexpr float kSide = 0.05f, kBottom = 0.05f, kTop = 0.05f;
+
+// The lowest pixel row the heading takes, or none.
+std::optional<float> HeadingBottom() {
+    const engine::GameObject* heading = engine::Engine::scene().Find("Canvas/Heading");
+    if (!heading || !heading->activeInHierarchy()) return std::nullopt;
+    const auto* rect = heading->GetComponent<engine::RectTransform>();
+    const auto onScreen = rect ? rect->ScreenRect() : std::nullopt;
+    if (!onScreen) return std::nullopt;
+    return onScreen->y;
+}
 
 std::array<engine::Vector3, 8> Corners(const engine::Bounds& b) {
     std::array<engine::Vector3, 8> out;
@@ -59,9 +74,12 @@ void FrameBoard(engine::Camera& camera, const engine::GameObject& level) {
 
     const auto corners = Corners(box);
     const engine::Rect view = camera.pixelRect();
-    const engine::Rect region =
-        engine::Rect::MinMaxRect(view.x + view.width * kLeft, view.y + view.height * kBottom,
-                                 view.x + view.width * kRight, view.y + view.height * kTop);
+    float top = view.yMax() - view.height * kTop;
+    if (const auto heading = HeadingBottom()) top = std::min(top, *heading - view.height * kTop);
+    const float bottom = view.y + view.height * kBottom;
+    if (top - bottom < view.height * 0.25f) top = bottom + view.height * 0.25f;
+    const engine::Rect region = engine::Rect::MinMaxRect(view.x + view.width * kSide, bottom,
+                                                         view.xMax() - view.width * kSide, top);
     engine::Transform* t = camera.transform();
     const engine::Vector3 forward = t->forward();
 

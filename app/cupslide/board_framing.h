@@ -8,7 +8,7 @@ class GameObject;
 namespace cupslide {
 
 // Moves `camera` (keeping its rotation) so that everything drawn under `level` fits the
-// screen below the level heading, whatever the screen's aspect.
+// screen below the scene's heading ("Canvas/Heading"), whatever the screen's aspect.
 void FrameBoard(engine::Camera& camera, const engine::GameObject& level);
 
 }  // namespace cupslide
