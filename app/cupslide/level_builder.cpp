@@ -26,8 +26,9 @@ bool LevelBuilder::Build(int level) {
 
     const auto objects = LevelDataLoad::GetDataLevel(level);
     if (!objects) {
-        engine::Debug::LogError("cupslide: no level text for level " + std::to_string(level) +
-                                " in Data/");
+        engine::Debug::LogError("cupslide: level " + std::to_string(level) +
+                                " cannot be read: Data/ holds no level text, or none that "
+                                "decrypts to an object list");
         return false;
     }
     std::vector<engine::Ref<PartDrag>> blocks;

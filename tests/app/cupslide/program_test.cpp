@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scratch_folder.h"
+#include "lib/serialisation/aes_utility.h"
 #include "program_run.h"
 
 namespace {
@@ -62,6 +63,23 @@ TEST_F(ProgramTest, EveryShippedLevelBuildsWithoutErrors) {
     }
 }
 
+TEST_F(ProgramTest, EveryShippedLevelCanBeCleared) {
+    // Cups per level, as the level's blocks list them.
+    const int cups[] = {3, 6, 7, 10, 10, 16};
+    for (int level = 1; level <= 6; ++level) {
+        const std::string n = std::to_string(level);
+        const std::string solution =
+            std::string(CUPSLIDE_SOURCE_DIR) + "/tests/app/cupslide/solutions/" + n + ".txt";
+        const ProgramRun run =
+            RunGame(Args({"--headless", "--frames", "400", "--level", n, "--script", solution}));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::string all = std::to_string(cups[level - 1]);
+        EXPECT_TRUE(
+            run.Says("cupslide: level " + n + ": " + all + " of " + all + " cups delivered"))
+            << run.output;
+    }
+}
+
 TEST_F(ProgramTest, BrokenScriptLineIsReportedWithItsNumberAndNothingRuns) {
     struct Case {
         const char* script;
@@ -87,6 +105,29 @@ TEST_F(ProgramTest, ResourceFolderWithoutTheGameSceneStopsWithAClearError) {
     const ProgramRun run = RunGame(Args({"--headless", "--resources", scratch_.path().string()}));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_TRUE(run.Says("the game scene \"Scenes/Game\" could not be loaded")) << run.output;
+}
+
+TEST_F(ProgramTest, LevelTextThatIsNoPlayableLevelStopsWithAClearError) {
+    struct Case {
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"this is not Base64 of anything", "level 1 cannot be read"},
+        {Wyx::Json::AESUtility::Encrypt("{\"not\": \"a list\"}"), "level 1 cannot be read"},
+        {Wyx::Json::AESUtility::Encrypt("[]"), "level 1 has no board"},
+    };
+    const std::filesystem::path shipped = std::string(CUPSLIDE_SOURCE_DIR) + "/resources";
+    for (const Case& c : cases) {
+        ScratchFolder resources;
+        std::filesystem::copy(shipped, resources.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(resources / "Data");
+        resources.Write("Data/1.txt", c.text);
+        const ProgramRun run =
+            RunGame(Args({"--headless", "--resources", resources.path().string()}));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(run.Says(c.says)) << run.output;
+    }
 }
 
 TEST_F(ProgramTest, ScreenshotNeedsAWindow) {
