@@ -9,7 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 
@@ -39,6 +41,7 @@ uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uEye;
+uniform float uGlow;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -49,7 +52,7 @@ void main() {
     vec3 h = normalize(uToLight + normalize(uEye - vWorld));
     float specular = pow(max(dot(n, h), 0.0), 48.0) * 0.18 * step(0.0, diffuse);
     vec3 lit = uColor.rgb * (ambient + uLightColor * diffuse * 0.55) + uLightColor * specular;
-    fragColor = vec4(min(lit, vec3(1.0)), uColor.a);
+    fragColor = vec4(mix(min(lit, vec3(1.0)), uColor.rgb, uGlow), uColor.a);
 }
 )";
 
@@ -92,6 +95,7 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     engine::Color lightColor = engine::Color::white() * 0.8f;
     const engine::Vector3 eye = camera->transform()->position();
     std::vector<DrawItem> items;
+    std::vector<engine::ParticleSystem*> effects;
     bool lightFound = false;
     for (engine::GameObject* root : engine::Engine::scene().GetRootGameObjects()) {
         if (!lightFound)
@@ -107,7 +111,10 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
             const float d = engine::Vector3::Distance(eye, r->transform()->position());
             items.push_back({r, d, Transparent(*r)});
         }
+        for (engine::ParticleSystem* p : root->GetComponentsInChildren<engine::ParticleSystem>())
+            if (p->enabled() && p->isPlaying()) effects.push_back(p);
     }
+    particles_.Advance(effects, engine::Time::deltaTime());
     // Opaque first, then the see-through ones from far to near.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -121,6 +128,7 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glUniform3f(program_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(program_.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(program_.Uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniform1f(program_.Uniform("uGlow"), 0.0f);
     const GLint modelAt = program_.Uniform("uModel");
     const GLint normalAt = program_.Uniform("uNormalMatrix");
     const GLint colorAt = program_.Uniform("uColor");
@@ -148,10 +156,39 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
                            reinterpret_cast<const void*>(gpu.subMeshes[s].offset));
         }
     }
+    DrawParticles();
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawParticles() {
+    const auto sprites = particles_.Sprites();
+    if (sprites.empty()) return;
+    static const std::shared_ptr<engine::Mesh> cube = engine::Mesh::Primitive("Cube");
+    if (!cube) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const GpuMesh& gpu = meshes_.Get(cube);
+    glBindVertexArray(gpu.vao);
+    const glm::mat3 identity(1.0f);
+    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity));
+    // Sparkles glow in their own colour rather than taking the light.
+    glUniform1f(program_.Uniform("uGlow"), 1.0f);
+    const GLint modelAt = program_.Uniform("uModel");
+    const GLint colorAt = program_.Uniform("uColor");
+    for (const ParticleSprite& s : sprites) {
+        glm::mat4 model(s.size);
+        model[3] = glm::vec4(s.position.x, s.position.y, s.position.z, 1.0f);
+        glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(model));
+        glUniform4f(colorAt, s.color.r, s.color.g, s.color.b, s.color.a);
+        for (const GpuMesh::Range& range : gpu.subMeshes)
+            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(range.offset));
+    }
+    glUniform1f(program_.Uniform("uGlow"), 0.0f);
 }
 
 }  // namespace cupslide
