@@ -19,12 +19,12 @@ void Frame(const PlaySession& session) {
 
 }  // namespace
 
-int RunHeadless(const ProgramOptions& options, const FrameDriver& driver, PlaySession& session) {
+int RunHeadless(const ProgramOptions& options, FrameDriver& driver, PlaySession& session) {
     engine::Screen::SetResolution(options.width, options.height);
     Frame(session);
     const long long frames = options.frames.value_or(kDefaultFrames);
     for (long long n = 1; n <= frames && !engine::Application::quitRequested(); ++n) {
-        driver.BeforeFrame(n);
+        driver.BeforeFrame(n, session);
         engine::Engine::Step(kStep);
         if (session.AfterFrame()) Frame(session);
     }

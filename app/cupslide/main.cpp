@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     PlaySession session;
     if (!session.Begin(options->level.value_or(1))) return 1;
 
-    const FrameDriver driver(*options, std::move(script));
+    FrameDriver driver(*options, std::move(script));
     const int code = options->headless ? RunHeadless(*options, driver, session)
                                        : RunWindowed(*options, driver, session);
     const CupTally& tally = session.level().tally();

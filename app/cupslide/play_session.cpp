@@ -2,6 +2,7 @@
 
 #include "app/cupslide/level_heading.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "game/levels/level_data_load.h"
 
 namespace cupslide {
@@ -26,6 +27,8 @@ bool PlaySession::AfterFrame() {
         const bool next =
             clearedSeen_ && (Input::GetMouseButtonDown(0) || Input::GetKeyDown(KeyCode::N) ||
                              Input::GetKeyDown(KeyCode::Return));
+        if (!clearedSeen_)
+            engine::Debug::Log("cupslide: level " + std::to_string(builder_.level()) + " cleared");
         clearedSeen_ = true;
         if (next) {
             const int last = LevelDataLoad::MaxLevel();

@@ -96,8 +96,4 @@ void PointerScript::Feed(long long frame) const {
     }
 }
 
-long long PointerScript::lastFrame() const {
-    return events_.empty() ? 0 : events_.rbegin()->first;
-}
-
 }  // namespace cupslide

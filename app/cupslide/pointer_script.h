@@ -20,23 +20,24 @@ namespace cupslide {
 // Frames count from 1, the first frame the program steps.
 class PointerScript {
   public:
+    enum class Kind { Down, Move, Up };
+
     // None when the file cannot be read or a line is not an event; `error` says which line.
     static std::optional<PointerScript> Load(const std::string& file, std::string& error);
 
+    // Adds an event at `frame` over world point (x, 0, z), after those already there.
+    void Add(long long frame, Kind kind, float x, float z) {
+        events_[frame].push_back({kind, x, z});
+    }
+
     // Feeds the events of `frame` into the engine's input.
     void Feed(long long frame) const;
-    // The last frame with an event (0 for an empty script).
-    long long lastFrame() const;
 
   private:
-    enum class Kind { Down, Move, Up };
     struct Event {
         Kind kind;
         float x, z;
     };
-    void Add(long long frame, Kind kind, float x, float z) {
-        events_[frame].push_back({kind, x, z});
-    }
     std::map<long long, std::vector<Event>> events_;
 };
 

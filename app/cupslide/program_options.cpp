@@ -17,12 +17,20 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--script", o.script,
                    "replay pointer events from FILE, one frame step of 1/60 s per frame")
         ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", o.autoplay,
+                 "play the levels by themselves through simulated drags, one frame step of "
+                 "1/60 s per frame");
     app.add_option("--width", o.width, "window width in points")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
+        return std::nullopt;
+    }
+    if (o.autoplay && !o.script.empty()) {
+        std::cerr << "--autoplay and --script both drive the pointer: give one of them\n";
+        exitCode = 2;
         return std::nullopt;
     }
     if (o.headless && !o.screenshot.empty()) {

@@ -18,6 +18,8 @@ struct ProgramOptions {
     std::optional<int> level;
     // Pointer events to replay, one per line (see pointer_script.h).
     std::string script;
+    // Plays the level by itself (autoplay.h).
+    bool autoplay = false;
     int width = 720;
     int height = 1280;
 };

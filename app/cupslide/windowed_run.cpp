@@ -39,7 +39,7 @@ void FollowWindowSize(const SdlWindow& window, InputMapper& input, const PlaySes
 
 }  // namespace
 
-int RunWindowed(const ProgramOptions& options, const FrameDriver& driver, PlaySession& session) {
+int RunWindowed(const ProgramOptions& options, FrameDriver& driver, PlaySession& session) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     auto window = SdlWindow::Open("Cupslide", options.width, options.height);
     if (!window) return 1;
@@ -63,7 +63,7 @@ int RunWindowed(const ProgramOptions& options, const FrameDriver& driver, PlaySe
                 input.Feed(e);
             }
             FollowWindowSize(*window, input, session);
-            driver.BeforeFrame(n);
+            driver.BeforeFrame(n, session);
             const float dt = clock.Tick();
             engine::Engine::Step(driver.fixedStep() ? kScriptStep : dt);
             if (session.AfterFrame()) Frame(session);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/scratch_folder.h"
@@ -78,6 +79,48 @@ TEST_F(ProgramTest, EveryShippedLevelCanBeCleared) {
             run.Says("cupslide: level " + n + ": " + all + " of " + all + " cups delivered"))
             << run.output;
     }
+}
+
+TEST_F(ProgramTest, AutoplayClearsTheLevelsOneAfterAnother) {
+    const ProgramRun run = RunGame(Args({"--headless", "--autoplay", "--frames", "1500"}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t from = 0;
+    for (int level = 1; level <= 6; ++level) {
+        const std::string line = "cupslide: level " + std::to_string(level) + " cleared";
+        const std::size_t at = run.output.find(line, from);
+        ASSERT_NE(at, std::string::npos) << line << " (in order)\n" << run.output;
+        from = at;
+    }
+    EXPECT_FALSE(run.Says("autoplay finds no way")) << run.output;
+}
+
+TEST_F(ProgramTest, AutoplayGivesUpOnALevelThatCannotBeCleared) {
+    // Level 1 with every gate taking a colour no cup has.
+    auto level = nlohmann::ordered_json::parse(
+        ScratchFolder::Read(std::string(CUPSLIDE_SOURCE_DIR) + "/resources/LevelSources/1.json"));
+    auto& board = level[0][0]["Info0"];
+    auto cells = nlohmann::ordered_json::parse(board["sAllQuadInfo"].get<std::string>());
+    for (auto& cell : cells)
+        for (auto& gate : cell[0]["Info0"]["lGateOut"]) gate["idType"] = 5;
+    board["sAllQuadInfo"] = cells.dump();
+
+    ScratchFolder resources;
+    std::filesystem::copy(std::string(CUPSLIDE_SOURCE_DIR) + "/resources", resources.path(),
+                          std::filesystem::copy_options::recursive);
+    resources.Write("Data/1.txt", Wyx::Json::AESUtility::Encrypt(level.dump()));
+    const ProgramRun run = RunGame(Args(
+        {"--headless", "--autoplay", "--frames", "60", "--resources", resources.path().string()}));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: autoplay finds no way to clear level 1 from here"))
+        << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 3 cups delivered")) << run.output;
+}
+
+TEST_F(ProgramTest, AutoplayAndAScriptCannotBothDriveThePointer) {
+    const auto script = scratch_.Write("drag.txt", "20 drag 2 3 0 3\n");
+    const ProgramRun run = RunGame(Args({"--headless", "--autoplay", "--script", script}));
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_TRUE(run.Says("--autoplay and --script both drive the pointer")) << run.output;
 }
 
 TEST_F(ProgramTest, BrokenScriptLineIsReportedWithItsNumberAndNothingRuns) {
