@@ -25,16 +25,15 @@ std::string FontFile(const std::string& name) {
 
 }  // namespace
 
-TextTextures::TextTextures() {
-    if (!TTF_WasInit() && TTF_Init() != 0)
-        engine::Debug::LogError(std::string("cupslide: no text: ") + TTF_GetError());
+TextTextures::TextTextures() : ready_(TTF_Init() == 0) {
+    if (!ready_) engine::Debug::LogError(std::string("cupslide: no text: ") + TTF_GetError());
 }
 
 TextTextures::~TextTextures() {
     for (auto& [key, entry] : labels_) glDeleteTextures(1, &entry.texture.id);
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
-    TTF_Quit();
+    if (ready_) TTF_Quit();
 }
 
 TTF_Font* TextTextures::Font(const std::string& name, int pixelSize) {
@@ -53,7 +52,7 @@ TTF_Font* TextTextures::Font(const std::string& name, int pixelSize) {
 
 const TextTexture* TextTextures::Get(const std::string& text, const std::string& font,
                                      int pixelSize, int wrapWidth, int align) {
-    if (text.empty() || pixelSize <= 0) return nullptr;
+    if (!ready_ || text.empty() || pixelSize <= 0) return nullptr;
     Key key{text, font, pixelSize, wrapWidth, align};
     if (auto it = labels_.find(key); it != labels_.end()) {
         it->second.used = true;

@@ -27,7 +27,8 @@ class TextTextures {
     TextTextures& operator=(const TextTextures&) = delete;
 
     // `wrapWidth` in pixels (0: one line); `align` 0 left, 1 centre, 2 right for wrapped
-    // lines. Null when the font cannot be opened (one error line per font) or the text is empty.
+    // lines. Null when the font cannot be opened (one error line per font), SDL2_ttf did not
+    // start, or the text is empty.
     const TextTexture* Get(const std::string& text, const std::string& font, int pixelSize,
                            int wrapWidth, int align);
     void Sweep();
@@ -35,6 +36,7 @@ class TextTextures {
   private:
     TTF_Font* Font(const std::string& name, int pixelSize);
 
+    bool ready_;
     using Key = std::tuple<std::string, std::string, int, int, int>;
     struct Entry {
         TextTexture texture;
