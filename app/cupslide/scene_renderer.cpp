@@ -42,25 +42,34 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uEye;
 uniform float uGlow;
+uniform mat4 uWorldToShadow;
+uniform sampler2DShadow uShadow;
 out vec4 fragColor;
+// How much of the light reaches this point: 1 in full light, 0 in shade, soft at the edges.
+float Lit(vec3 n) {
+    vec4 s = uWorldToShadow * vec4(vWorld + n * 0.02, 1.0);
+    vec3 p = s.xyz / s.w;
+    if (p.z >= 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(uShadow, vec3(p.xy + vec2(x, y) * texel * 1.5, p.z - 0.0015));
+    return sum / 9.0;
+}
 void main() {
     vec3 n = normalize(vNormal);
     vec3 sky = vec3(0.62, 0.60, 0.58);
     vec3 ground = vec3(0.30, 0.26, 0.24);
     vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
-    float diffuse = max(dot(n, uToLight), 0.0);
+    float light = Lit(n);
+    float diffuse = max(dot(n, uToLight), 0.0) * mix(0.25, 1.0, light);
     vec3 h = normalize(uToLight + normalize(uEye - vWorld));
-    float specular = pow(max(dot(n, h), 0.0), 48.0) * 0.18 * step(0.0, diffuse);
+    float specular = pow(max(dot(n, h), 0.0), 48.0) * 0.18 * step(0.0, diffuse) * light;
     vec3 lit = uColor.rgb * (ambient + uLightColor * diffuse * 0.55) + uLightColor * specular;
     fragColor = vec4(mix(min(lit, vec3(1.0)), uColor.rgb, uGlow), uColor.a);
 }
 )";
-
-struct DrawItem {
-    engine::Renderer* renderer;
-    float distance;  // from the eye, for the transparent ones
-    bool transparent;
-};
 
 bool Transparent(const engine::Renderer& r) {
     for (const auto& m : r.sharedMaterials())
@@ -121,6 +130,10 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
         return a.transparent && a.distance > b.distance;
     });
 
+    DrawShadows(*camera, toLight, items);
+    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y),
+               static_cast<GLsizei>(view.width), static_cast<GLsizei>(view.height));
+
     program_.Use();
     const glm::mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
@@ -128,6 +141,12 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glUniform3f(program_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     glUniform3f(program_.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(program_.Uniform("uEye"), eye.x, eye.y, eye.z);
+    glUniformMatrix4fv(program_.Uniform("uWorldToShadow"), 1, GL_FALSE,
+                       glm::value_ptr(shadow_.worldToShadow()));
+    glUniform1i(program_.Uniform("uShadow"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glActiveTexture(GL_TEXTURE0);
     glUniform1f(program_.Uniform("uGlow"), 0.0f);
     const GLint modelAt = program_.Uniform("uModel");
     const GLint normalAt = program_.Uniform("uNormalMatrix");
@@ -161,6 +180,22 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawShadows(const engine::Camera& camera, engine::Vector3 toLight,
+                                const std::vector<DrawItem>& items) {
+    shadow_.Begin(camera, toLight);
+    for (const DrawItem& item : items) {
+        if (item.transparent) continue;
+        shadow_.SetModel(item.renderer->transform()->localToWorldMatrix());
+        const GpuMesh& gpu = meshes_.Get(item.renderer->mesh());
+        glBindVertexArray(gpu.vao);
+        for (const GpuMesh::Range& range : gpu.subMeshes)
+            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(range.offset));
+    }
+    glBindVertexArray(0);
+    shadow_.End();
 }
 
 void SceneRenderer::DrawParticles() {

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/cupslide/gl_program.h"
 #include "app/cupslide/mesh_buffers.h"
 #include "app/cupslide/particle_field.h"
+#include "app/cupslide/shadow_map.h"
+
+namespace engine {
+class Camera;
+class Renderer;
+}  // namespace engine
 
 namespace cupslide {
 
 // Draws every enabled renderer of an active object in the running scene through the main
 // camera, each sub-mesh in its slot's material colour ("_Color", the renderer's own copy where
-// it has one), lit by the scene's first directional light (diffuse and a little specular) over
-// a soft sky-and-ground ambient; then the particles of the playing effects as small see-through
-// blocks. Without a main camera it only clears the screen.
+// it has one), lit by the scene's first directional light (diffuse and a little specular, with
+// shadows) over a soft sky-and-ground ambient; then the particles of the playing effects as small
+// see-through blocks. Without a main camera it only clears the screen.
 class SceneRenderer {
   public:
     // Needs a current OpenGL 3.3 context; throws std::runtime_error when the shaders fail.
@@ -21,11 +28,21 @@ class SceneRenderer {
     void Draw(int screenWidth, int screenHeight);
 
   private:
-    GlProgram program_;
+    struct DrawItem {
+        engine::Renderer* renderer;
+        float distance;  // from the eye, for the see-through ones
+        bool transparent;
+    };
+    // The depth of every opaque renderer as the light sees it.
+    void DrawShadows(const engine::Camera& camera, engine::Vector3 toLight,
+                     const std::vector<DrawItem>& items);
     void DrawParticles();
+
+    GlProgram program_;
 
     MeshBuffers meshes_;
     ParticleField particles_;
+    ShadowMap shadow_;
 };
 
 }  // namespace cupslide
