@@ -17,33 +17,12 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/scratch_folder.h"
+#include "scoped_env.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one scope and puts the old value back afterwards.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Runs SQL on a database file directly, as another program (or a damaged install) would.
 void RunSql(const fs::path& file, const std::string& sql) {

@@ -10,6 +10,7 @@
 #include "lib/serialisation/aes_utility.h"
 #include "lib/serialisation/obj_spawn_info.h"
 #include "lib/serialisation/scratch_resources.h"
+#include "scoped_env.h"
 
 namespace Wyx::Json {
 namespace {
@@ -17,28 +18,6 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class ReadWriteDataJsonTest : public ::testing::Test {
   protected:
@@ -51,15 +30,15 @@ class ReadWriteDataJsonTest : public ::testing::Test {
 
 TEST_F(ReadWriteDataJsonTest, DataFolderIsTheSettingElseTheXdgDataHomeElseHome) {
     {
-        ScopedEnvironment xdg("XDG_DATA_HOME", "/srv/xdg");
+        ScopedEnv xdg("XDG_DATA_HOME", "/srv/xdg");
         EXPECT_EQ(ReadWriteDataJson::DataFolder(), fs::path("/srv/xdg/cupslide"));
         UseDataFolder();
         EXPECT_EQ(ReadWriteDataJson::DataFolder(), data_.path());
     }
     engine::Settings::ClearOverrides();
-    ScopedEnvironment home("HOME", "/home/author");
+    ScopedEnv home("HOME", "/home/author");
     for (const char* xdgValue : {static_cast<const char*>(nullptr), "", "relative/share"}) {
-        ScopedEnvironment xdg("XDG_DATA_HOME", xdgValue);
+        ScopedEnv xdg("XDG_DATA_HOME", xdgValue);
         EXPECT_EQ(ReadWriteDataJson::DataFolder(), fs::path("/home/author/.local/share/cupslide"));
     }
 }
