@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "lib/serialisation/fast_json_parse.h"
 
 namespace Wyx::Json {
 namespace {
@@ -42,6 +43,9 @@ JsonParseResult SafeJson::Parse(std::string_view text) {
                                   std::to_string(MaxTextBytes) + " byte limit"};
     if (NestingDepth(text) > MaxDepth)
         return {std::nullopt, "nesting is deeper than " + std::to_string(MaxDepth) + " levels"};
+    if (std::optional<json> value = FastJsonParse(text)) return {std::move(value), {}};
+    // The fast parser refuses exactly what nlohmann refuses; nlohmann names the line, column
+    // and cause.
     try {
         return {json::parse(text.begin(), text.end()), {}};
     } catch (const json::exception& e) {
