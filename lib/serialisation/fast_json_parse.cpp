@@ -59,21 +59,22 @@ std::size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end)
     return 0;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
+// Writes `codePoint` as UTF-8 at `out` and moves `out` past it.
+void WriteUtf8(char*& out, std::uint32_t codePoint) {
     if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
+        *out++ = static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
 }
 
@@ -98,7 +99,8 @@ struct OpenContainer {
 
 class Parser {
   public:
-    explicit Parser(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+    explicit Parser(std::string_view text)
+        : p_(text.data()), end_(text.data() + text.size()), textSize_(text.size()) {}
 
     std::optional<json> Run() {
         SkipByteOrderMark();
@@ -250,20 +252,27 @@ class Parser {
         while (p_ < end_ && kPlainStringByte[static_cast<unsigned char>(*p_)]) ++p_;
     }
 
-    // Reads the rest of a string whose opening quote is behind; unescaped runs are copied whole.
-    bool ReadString(std::string& out) {
+    // Reads the rest of a string whose opening quote is behind. A string without escapes is
+    // copied whole from the text; one with escapes is decoded into the scratch buffer first.
+    bool ReadString(std::string& result) {
         const char* run = p_;
+        char* out = nullptr;  // the end of the decoded text, once an escape is met
         for (;;) {
             SkipPlainStringBytes();
             if (p_ == end_) return false;
             const unsigned char c = static_cast<unsigned char>(*p_);
             if (c == '"') {
-                out.append(run, p_);
+                if (out) {
+                    out = CopyRun(run, out);
+                    result.assign(decoded_.data(), out);
+                } else {
+                    result.assign(run, p_);
+                }
                 ++p_;
                 return true;
             }
             if (c == '\\') {
-                out.append(run, p_);
+                out = CopyRun(run, out ? out : ScratchBuffer());
                 if (!ReadEscape(out)) return false;
                 run = p_;
                 continue;
@@ -275,6 +284,18 @@ class Parser {
             if (length == 0) return false;
             p_ += length;
         }
+    }
+
+    // Room for any string of the text decoded: escapes never decode longer than they are.
+    char* ScratchBuffer() {
+        if (decoded_.empty()) decoded_.resize(textSize_);
+        return decoded_.data();
+    }
+
+    char* CopyRun(const char* run, char* out) const {
+        const auto length = static_cast<std::size_t>(p_ - run);
+        if (length) std::memcpy(out, run, length);
+        return out + length;
     }
 
     bool ReadHex4(std::uint32_t& value) {
@@ -290,7 +311,7 @@ class Parser {
     }
 
     // At a backslash inside a string.
-    bool ReadEscape(std::string& out) {
+    bool ReadEscape(char*& out) {
         ++p_;
         if (p_ == end_) return false;
         const char c = *p_++;
@@ -298,22 +319,22 @@ class Parser {
             case '"':
             case '\\':
             case '/':
-                out += c;
+                *out++ = c;
                 return true;
             case 'b':
-                out += '\b';
+                *out++ = '\b';
                 return true;
             case 'f':
-                out += '\f';
+                *out++ = '\f';
                 return true;
             case 'n':
-                out += '\n';
+                *out++ = '\n';
                 return true;
             case 'r':
-                out += '\r';
+                *out++ = '\r';
                 return true;
             case 't':
-                out += '\t';
+                *out++ = '\t';
                 return true;
             case 'u':
                 break;
@@ -331,7 +352,7 @@ class Parser {
             if (!ReadHex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
             codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(out, codePoint);
+        WriteUtf8(out, codePoint);
         return true;
     }
 
@@ -403,6 +424,8 @@ class Parser {
 
     const char* p_;
     const char* const end_;
+    const std::size_t textSize_;
+    std::string decoded_;  // strings with escapes are decoded here
     std::vector<json> values_;
     std::vector<std::string> keys_;
     std::vector<OpenContainer> open_;

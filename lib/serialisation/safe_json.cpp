@@ -1,6 +1,7 @@
 #include "lib/serialisation/safe_json.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "lib/serialisation/fast_json_parse.h"
@@ -15,16 +16,24 @@ namespace {
 int NestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char c = *p++;
+        if (c == '"') {
+            // The string ends at the next quote after an even run of backslashes; the texts
+            // are mostly strings, so they are crossed with memchr rather than byte by byte.
+            for (;;) {
+                const char* quote = static_cast<const char*>(
+                    std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+                if (!quote) return deepest;
+                std::size_t backslashes = 0;
+                while (quote - backslashes > p &&
+                       quote[-1 - static_cast<std::ptrdiff_t>(backslashes)] == '\\')
+                    ++backslashes;
+                p = quote + 1;
+                if (backslashes % 2 == 0) break;
+            }
         } else if (c == '[' || c == '{') {
             deepest = std::max(deepest, ++depth);
         } else if (c == ']' || c == '}') {

@@ -29,6 +29,7 @@ TEST(SafeJsonTest, BracketsInsideStringsDoNotCountAsNesting) {
         "[\"" + brackets + "\"]",
         R"(["a \" )" + brackets + "\"]",                 // an escaped quote does not end the string
         R"(["a \\"," )" + std::string(10, '[') + "\"]",  // an escaped backslash does
+        R"(["a \\\" )" + brackets + "\"]",               // and a quote after both is escaped again
     };
     for (const std::string& text : texts) {
         const JsonParseResult result = SafeJson::Parse(text);
