@@ -374,18 +374,31 @@ class Parser {
                 magnitude = magnitude * 10 + digit;
             }
         }
+        // The digits after the point join the integer's as one decimal mantissa.
+        std::uint64_t mantissa = magnitude;
+        bool mantissaFits = fits;
+        int decimalExponent = 0;
         bool isInteger = true;
         if (p_ < end_ && *p_ == '.') {
             ++p_;
             if (p_ == end_ || !IsDigit(*p_)) return false;
-            while (p_ < end_ && IsDigit(*p_)) ++p_;
+            for (; p_ < end_ && IsDigit(*p_); ++p_) {
+                const auto digit = static_cast<std::uint64_t>(*p_ - '0');
+                if (mantissa > (UINT64_MAX - digit) / 10) mantissaFits = false;
+                mantissa = mantissa * 10 + digit;
+                --decimalExponent;
+            }
             isInteger = false;
         }
         if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
             ++p_;
+            const bool negativeExponent = p_ < end_ && *p_ == '-';
             if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (p_ == end_ || !IsDigit(*p_)) return false;
-            while (p_ < end_ && IsDigit(*p_)) ++p_;
+            int exponent = 0;
+            for (; p_ < end_ && IsDigit(*p_); ++p_)
+                if (exponent < 100000) exponent = exponent * 10 + (*p_ - '0');
+            decimalExponent += negativeExponent ? -exponent : exponent;
             isInteger = false;
         }
         if (isInteger && fits) {
@@ -401,8 +414,27 @@ class Parser {
             }
         }
         double value = 0;
-        if (!ReadDouble(start, p_, value)) return false;
+        if (mantissaFits && ExactDouble(mantissa, decimalExponent, value)) {
+            if (negative) value = -value;
+        } else if (!ReadDouble(start, p_, value)) {
+            return false;
+        }
         values_.emplace_back(value);
+        return true;
+    }
+
+    // Most numbers in level texts, like 0.5 or -12.25, are a mantissa of at most 2^53 and a
+    // power of ten of at most 22: both are exact doubles, so one division or multiplication
+    // rounds correctly, giving the double strtod gives.
+    static bool ExactDouble(std::uint64_t mantissa, int decimalExponent, double& value) {
+        static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (mantissa > (std::uint64_t{1} << 53) || decimalExponent < -22 || decimalExponent > 22)
+            return false;
+        const auto exact = static_cast<double>(mantissa);
+        value = decimalExponent < 0 ? exact / powersOfTen[-decimalExponent]
+                                    : exact * powersOfTen[decimalExponent];
         return true;
     }
 
