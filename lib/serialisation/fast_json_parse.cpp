@@ -89,8 +89,8 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A key of an object being read, and the values read so far at every open level; a closed
-// container takes its elements from the top of these stacks in one sized move.
+// A container still being read: where its values (and an object's keys) start on the parser's
+// stacks. When it closes it takes them from there in one move, into storage of the exact size.
 struct OpenContainer {
     std::size_t firstValue;
     std::size_t firstKey;
