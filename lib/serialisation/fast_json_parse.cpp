@@ -99,8 +99,16 @@ struct OpenContainer {
 
 class Parser {
   public:
-    explicit Parser(std::string_view text)
-        : p_(text.data()), end_(text.data() + text.size()), textSize_(text.size()) {}
+    Parser(std::string_view text, std::size_t maxDepth)
+        : p_(text.data()),
+          end_(text.data() + text.size()),
+          textSize_(text.size()),
+          maxDepth_(maxDepth) {
+        // Level texts are lists of small records: room for those without regrowing.
+        values_.reserve(64);
+        keys_.reserve(32);
+        open_.reserve(16);
+    }
 
     std::optional<json> Run() {
         SkipByteOrderMark();
@@ -124,6 +132,7 @@ class Parser {
             if (p_ == end_) return false;
             const char c = *p_;
             if (c == '[' || c == '{') {
+                if (open_.size() >= maxDepth_) return false;
                 const bool isObject = c == '{';
                 ++p_;
                 SkipWhitespace();
@@ -457,6 +466,7 @@ class Parser {
     const char* p_;
     const char* const end_;
     const std::size_t textSize_;
+    const std::size_t maxDepth_;
     std::string decoded_;  // strings with escapes are decoded here
     std::vector<json> values_;
     std::vector<std::string> keys_;
@@ -465,8 +475,8 @@ class Parser {
 
 }  // namespace
 
-std::optional<json> FastJsonParse(std::string_view text) {
-    return Parser(text).Run();
+std::optional<json> FastJsonParse(std::string_view text, std::size_t maxDepth) {
+    return Parser(text, maxDepth).Run();
 }
 
 }  // namespace Wyx::Json

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -12,8 +14,9 @@ namespace Wyx::Json {
 // several times faster than nlohmann's character-by-character lexer. It says only whether the
 // text reads, not why: callers that need the reason ask nlohmann for it.
 //
-// The parser keeps its own stack, so nesting costs memory in proportion to the text, never
-// call-stack depth.
-std::optional<nlohmann::ordered_json> FastJsonParse(std::string_view text);
+// Texts with arrays and objects nested more than `maxDepth` deep (counting empty ones) are
+// refused too. The parser keeps its own stack, so nesting never costs call-stack depth.
+std::optional<nlohmann::ordered_json> FastJsonParse(
+    std::string_view text, std::size_t maxDepth = std::numeric_limits<std::size_t>::max());
 
 }  // namespace Wyx::Json

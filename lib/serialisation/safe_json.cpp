@@ -11,8 +11,8 @@ namespace {
 
 // The deepest nesting of arrays and objects in `text`, counting brackets outside strings. For
 // text the parser accepts this is the exact depth; for any other text the parser refuses it
-// anyway. Scanning first lets the parser build the tree without a callback per value, which
-// would make it several times slower.
+// anyway. Measuring before nlohmann reads a text lets it build the tree without a callback per
+// value, which would make it several times slower.
 int NestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;
@@ -50,11 +50,12 @@ JsonParseResult SafeJson::Parse(std::string_view text) {
     if (text.size() > MaxTextBytes)
         return {std::nullopt, "text of " + std::to_string(text.size()) + " bytes is over the " +
                                   std::to_string(MaxTextBytes) + " byte limit"};
+    // The fast reader refuses exactly what nlohmann refuses, and deeper nesting too; it does not
+    // say why, so a refused text is measured and then given to nlohmann for the line, column
+    // and cause.
+    if (std::optional<json> value = FastJsonParse(text, MaxDepth)) return {std::move(value), {}};
     if (NestingDepth(text) > MaxDepth)
         return {std::nullopt, "nesting is deeper than " + std::to_string(MaxDepth) + " levels"};
-    if (std::optional<json> value = FastJsonParse(text)) return {std::move(value), {}};
-    // The fast parser refuses exactly what nlohmann refuses; nlohmann names the line, column
-    // and cause.
     try {
         return {json::parse(text.begin(), text.end()), {}};
     } catch (const json::exception& e) {

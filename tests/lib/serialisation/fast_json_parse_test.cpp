@@ -287,6 +287,17 @@ TEST(FastJsonParseTest, DeepNestingDoesNotUseTheCallStack) {
     EXPECT_FALSE(FastJsonParse(std::string(depth, '{')));
 }
 
+TEST(FastJsonParseTest, NestingDeeperThanTheLimitIsRefused) {
+    const std::string texts[] = {"[[[]]]", "[{\"a\":[1]}]", "{\"a\":{\"b\":{}}}", "[1,[2,[]],3]"};
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(FastJsonParse(text, 3)) << text;
+        EXPECT_FALSE(FastJsonParse(text, 2)) << text;
+    }
+    EXPECT_TRUE(FastJsonParse("[[],[],{}]", 2));
+    EXPECT_TRUE(FastJsonParse("7", 0));
+    EXPECT_FALSE(FastJsonParse("[]", 0));
+}
+
 TEST(FastJsonParseTest, ReadsTheBenchmarkLevelAndItsNestedListsAsNlohmannDoes) {
     const std::string level = level_fixture::LevelText();
     ASSERT_TRUE(ParsesAsNlohmannDoes(level));
