@@ -10,9 +10,7 @@
 namespace Wyx::Json {
 namespace {
 
-constexpr auto IsIgnored = [](char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-};
+constexpr auto IsIgnored = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
 
 // The 6-bit value of each character of the standard alphabet; -1 for every other byte.
 struct AlphabetTable {
@@ -63,16 +61,23 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     const std::size_t data = clean.size() - padding;
     std::string out(data / 4 * 3 + (padding == 0 ? 0 : 3 - padding), '\0');
     char* dst = out.data();
+    // Whole groups of four characters first, then the two or three of a padded last group.
+    const auto* in = reinterpret_cast<const unsigned char*>(clean.data());
+    const std::size_t whole = data / 4 * 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const int a = kAlphabet.value[in[i]], b = kAlphabet.value[in[i + 1]];
+        const int c = kAlphabet.value[in[i + 2]], d = kAlphabet.value[in[i + 3]];
+        if ((a | b | c | d) < 0) return std::nullopt;
+        const auto group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        *dst++ = static_cast<char>(group >> 16);
+        *dst++ = static_cast<char>(group >> 8);
+        *dst++ = static_cast<char>(group);
+    }
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < data; ++i) {
+    for (std::size_t i = whole; i < data; ++i) {
         const int v = ValueOf(clean[i]);
         if (v < 0) return std::nullopt;
         bits = (bits << 6) | static_cast<std::uint32_t>(v);
-        if (i % 4 == 3) {
-            *dst++ = static_cast<char>(bits >> 16);
-            *dst++ = static_cast<char>(bits >> 8);
-            *dst++ = static_cast<char>(bits);
-        }
     }
     // The last group stands for one byte ("xx==") or two ("xxx=").
     if (padding == 2) *dst++ = static_cast<char>(bits >> 4);
