@@ -83,6 +83,8 @@ protected:
     // Called when the world placement of this object (or an ancestor) becomes stale, for
     // components that asked with WatchTransform(true) (colliders keep their index fresh so).
     virtual void OnTransformChanged() {}
+    // Called when this object's layer changes (colliders keep it in their index).
+    virtual void OnLayerChanged() {}
     void WatchTransform(bool on) { watchesTransform_ = on; }
 
 private:

@@ -23,6 +23,13 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::layer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroying_) components_[i]->OnLayerChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool was = activeInHierarchy();

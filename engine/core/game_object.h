@@ -26,7 +26,7 @@ public:
     const std::string& name() const { return name_; }
     void name(std::string n) { name_ = std::move(n); }
     int layer() const { return layer_; }
-    void layer(int l) { layer_ = l; }
+    void layer(int l);
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
 

@@ -58,4 +58,8 @@ void BoxCollider::OnTransformChanged() {
     Physics::MarkMoved(this);
 }
 
+void BoxCollider::OnLayerChanged() {
+    Physics::LayerChanged(this);
+}
+
 }  // namespace engine

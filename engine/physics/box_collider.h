@@ -34,6 +34,7 @@ class BoxCollider final : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
+    void OnLayerChanged() override;
 
   private:
     friend class Physics;

@@ -52,8 +52,7 @@ std::uint32_t ColliderGrid::NextStamp() {
     return stamp_;
 }
 
-int ColliderGrid::Insert(BoxCollider* collider, const GameObject* owner, int order,
-                         const OrientedBox& box) {
+int ColliderGrid::Insert(BoxCollider* collider, int layer, int order, const OrientedBox& box) {
     int handle;
     if (!freeSlots_.empty()) {
         handle = freeSlots_.back();
@@ -65,7 +64,7 @@ int ColliderGrid::Insert(BoxCollider* collider, const GameObject* owner, int ord
     Proxy& p = proxies_[handle];
     p = Proxy{};
     p.entry.collider = collider;
-    p.entry.owner = owner;
+    p.entry.layer = layer;
     p.entry.order = order;
     p.entry.handle = handle;
     p.box = box;
@@ -101,6 +100,11 @@ void ColliderGrid::Move(int handle, const OrientedBox& box) {
                 for (int i = 0; i < list.size(); ++i)
                     if (list[i].handle == handle) list[i] = p.entry;
             }
+}
+
+void ColliderGrid::SetLayer(int handle, int layer) {
+    proxies_[handle].entry.layer = layer;
+    Move(handle, proxies_[handle].box);  // refreshes the copies the cells hold
 }
 
 void ColliderGrid::Erase(int handle) {

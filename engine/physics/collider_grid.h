@@ -35,7 +35,7 @@ class ColliderGrid {
     // a turned box is read from box(handle).
     struct Entry {
         Vector3 min, max;  // axis-aligned bounds of the box
-        const GameObject* owner = nullptr;
+        int layer = 0;     // the collider's object's layer, kept here so queries read no object
         BoxCollider* collider = nullptr;
         int order = 0;  // result order: smaller first
         int handle = -1;
@@ -71,8 +71,9 @@ class ColliderGrid {
     };
 
     // Adds a box; the returned handle stays valid until Erase.
-    int Insert(BoxCollider* collider, const GameObject* owner, int order, const OrientedBox& box);
+    int Insert(BoxCollider* collider, int layer, int order, const OrientedBox& box);
     void Move(int handle, const OrientedBox& box);
+    void SetLayer(int handle, int layer);
     void Erase(int handle);
     void Clear();
 

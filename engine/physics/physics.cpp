@@ -27,7 +27,8 @@ World& TheWorld() {
 
 void Physics::Add(BoxCollider* c) {
     if (c->indexHandle_ >= 0) return;
-    c->indexHandle_ = TheWorld().grid.Insert(c, c->gameObject(), c->GetInstanceID(), c->worldBox());
+    c->indexHandle_ =
+        TheWorld().grid.Insert(c, c->gameObject()->layer(), c->GetInstanceID(), c->worldBox());
 }
 
 void Physics::Remove(BoxCollider* c) {
@@ -39,6 +40,10 @@ void Physics::Remove(BoxCollider* c) {
     }
     w.grid.Erase(c->indexHandle_);
     c->indexHandle_ = -1;
+}
+
+void Physics::LayerChanged(BoxCollider* c) {
+    if (c->indexHandle_ >= 0) TheWorld().grid.SetLayer(c->indexHandle_, c->gameObject()->layer());
 }
 
 // Placing a collider again waits for the next query: a transform may change many times in a
@@ -75,7 +80,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
         float distance;
         Vector3 normal;
         if (!w.grid.box(p.handle).Raycast(ray, maxDistance, distance, normal)) return;
-        if (!mask.Contains(p.owner->layer())) return;
+        if (!mask.Contains(p.layer)) return;
         if (distance < closest || (best && distance == closest && p.order < best->order)) {
             closest = distance;
             best = &p;
@@ -105,7 +110,7 @@ std::vector<BoxCollider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtent
         // Two upright boxes whose bounds meet overlap: only turned ones need the exact test.
         const bool overlaps =
             (uprightQuery && p.axisAligned) || OrientedBox::Overlap(query, w.grid.box(p.handle));
-        if (overlaps && mask.Contains(p.owner->layer())) w.found.emplace_back(p.order, p.collider);
+        if (overlaps && mask.Contains(p.layer)) w.found.emplace_back(p.order, p.collider);
     });
     std::sort(w.found.begin(), w.found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -38,6 +38,7 @@ class Physics {
     static void Add(BoxCollider* collider);
     static void Remove(BoxCollider* collider);
     static void MarkMoved(BoxCollider* collider);
+    static void LayerChanged(BoxCollider* collider);
     // Brings the index up to date with the colliders that moved since the last query.
     static void PlaceMoved();
 };
