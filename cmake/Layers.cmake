@@ -17,3 +17,18 @@ function(cupslide_layer name)
     endif()
   endforeach()
 endfunction()
+
+# The layer targets from the bottom up to and including `top` (all of them when `top` is no
+# layer), for programs that must link a layer with everything below it and nothing above.
+function(cupslide_layers_up_to top out)
+  set(deps)
+  foreach(l engine lib game tools)
+    if(TARGET ${l})
+      list(APPEND deps ${l})
+    endif()
+    if(l STREQUAL top)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${deps} PARENT_SCOPE)
+endfunction()
