@@ -45,11 +45,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-std::vector<GameObject*> GameObject::ChildObjects() const {
-    std::vector<GameObject*> out;
-    out.reserve(transform_->children().size());
-    for (Transform* child : transform_->children()) out.push_back(child->gameObject());
-    return out;
+std::size_t GameObject::ChildCount() const {
+    return transform_->children().size();
+}
+
+GameObject* GameObject::ChildObject(std::size_t index) const {
+    return transform_->children()[index]->gameObject();
 }
 
 GameObject* GameObject::ParentObject() const {

@@ -17,7 +17,7 @@ class Scene;
 // also holds the parent/child links. Create objects through Create (or Instantiate); the scene
 // owns them and everyone else holds Ref handles.
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // A new empty object in the running scene, under `parent` (or at the root).
@@ -60,7 +60,7 @@ public:
     static void DontDestroyOnLoad(GameObject* object);
     bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Lifecycle;
@@ -70,8 +70,12 @@ private:
     // children unless `includeInactive`.
     template <class F>
     void Walk(bool includeInactive, F&& visit) const;
+    // Walk below an object already known to take part (its ancestors are active).
+    template <class F>
+    void WalkBelow(bool includeInactive, F& visit) const;
     // Out of line, so that the templates here need no complete Transform.
-    std::vector<GameObject*> ChildObjects() const;
+    std::size_t ChildCount() const;
+    GameObject* ChildObject(std::size_t index) const;
     GameObject* ParentObject() const;
 
     Scene* scene_;
@@ -113,11 +117,17 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class F>
 void GameObject::Walk(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy()) return;
+    WalkBelow(includeInactive, visit);
+}
+
+template <class F>
+void GameObject::WalkBelow(bool includeInactive, F& visit) const {
     visit(this);
-    for (GameObject* go : ChildObjects()) {
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i) {
+        const GameObject* go = ChildObject(i);
         if (go->destroying_) continue;
         if (!includeInactive && !go->activeSelf_) continue;
-        go->Walk(includeInactive, visit);
+        go->WalkBelow(includeInactive, visit);
     }
 }
 
