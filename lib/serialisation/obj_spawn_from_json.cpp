@@ -102,10 +102,9 @@ void ObjSpawnFromJson::Init() {
     std::vector<std::shared_ptr<engine::ObjectTemplate>>& catalogue = Catalogue();
     catalogue.clear();
     CatalogueNameIds().clear();
-    for (const engine::TextAsset& file : engine::Resources::LoadAllText(kTemplateFolder)) {
-        std::shared_ptr<engine::ObjectTemplate> objTemplate =
-            engine::ObjectTemplate::Load(std::string(kTemplateFolder) + "/" + file.name);
-        if (!objTemplate || !SpawnCtlOf(*objTemplate)) continue;
+    for (std::shared_ptr<engine::ObjectTemplate>& objTemplate :
+         engine::ObjectTemplate::LoadAll(kTemplateFolder)) {
+        if (!SpawnCtlOf(*objTemplate)) continue;
         CatalogueNameIds().push_back(NameIdOf(*objTemplate));
         catalogue.push_back(std::move(objTemplate));
     }
