@@ -6,7 +6,7 @@
 #include "app/cupslide/headless_run.h"
 #include "app/cupslide/play_session.h"
 #include "app/cupslide/program_options.h"
-#include "app/cupslide/windowed_run.h"
+#include "app/platform/windowed_run.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {

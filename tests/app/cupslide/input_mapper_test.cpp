@@ -1,8 +1,8 @@
-#include "app/cupslide/input_mapper.h"
+#include "app/platform/input_mapper.h"
 
 #include <gtest/gtest.h>
 
-#include "app/cupslide/key_codes.h"
+#include "app/platform/key_codes.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 

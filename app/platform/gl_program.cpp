@@ -1,4 +1,4 @@
-#include "app/cupslide/gl_program.h"
+#include "app/platform/gl_program.h"
 
 #include <stdexcept>
 

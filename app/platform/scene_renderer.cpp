@@ -1,4 +1,4 @@
-#include "app/cupslide/scene_renderer.h"
+#include "app/platform/scene_renderer.h"
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,4 +1,4 @@
-#include "app/cupslide/key_codes.h"
+#include "app/platform/key_codes.h"
 
 namespace cupslide {
 

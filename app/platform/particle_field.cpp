@@ -1,4 +1,4 @@
-#include "app/cupslide/particle_field.h"
+#include "app/platform/particle_field.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/cupslide/gl_program.h"
-#include "app/cupslide/mesh_buffers.h"
-#include "app/cupslide/particle_field.h"
-#include "app/cupslide/shadow_map.h"
+#include "app/platform/gl_program.h"
+#include "app/platform/mesh_buffers.h"
+#include "app/platform/particle_field.h"
+#include "app/platform/shadow_map.h"
 
 namespace engine {
 class Camera;

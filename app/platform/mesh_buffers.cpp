@@ -1,4 +1,4 @@
-#include "app/cupslide/mesh_buffers.h"
+#include "app/platform/mesh_buffers.h"
 
 #include "engine/render/mesh.h"
 

@@ -1,4 +1,4 @@
-#include "app/cupslide/mixer_audio_backend.h"
+#include "app/platform/mixer_audio_backend.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
-#include "app/cupslide/windowed_run.h"
+#include "app/platform/windowed_run.h"
 
 #include <exception>
 
 #include "app/cupslide/board_framing.h"
 #include "app/cupslide/frame_clock.h"
-#include "app/cupslide/input_mapper.h"
-#include "app/cupslide/mixer_audio_backend.h"
-#include "app/cupslide/scene_renderer.h"
-#include "app/cupslide/screenshot.h"
-#include "app/cupslide/sdl_window.h"
-#include "app/cupslide/ui_renderer.h"
+#include "app/platform/input_mapper.h"
+#include "app/platform/mixer_audio_backend.h"
+#include "app/platform/scene_renderer.h"
+#include "app/platform/screenshot.h"
+#include "app/platform/sdl_window.h"
+#include "app/platform/ui_renderer.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"

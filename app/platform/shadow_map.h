@@ -4,7 +4,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "app/cupslide/gl_program.h"
+#include "app/platform/gl_program.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

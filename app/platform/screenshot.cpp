@@ -1,4 +1,4 @@
-#include "app/cupslide/screenshot.h"
+#include "app/platform/screenshot.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "app/cupslide/text_textures.h"
+#include "app/platform/text_textures.h"
 
 #include <filesystem>
 

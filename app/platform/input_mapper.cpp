@@ -1,6 +1,6 @@
-#include "app/cupslide/input_mapper.h"
+#include "app/platform/input_mapper.h"
 
-#include "app/cupslide/key_codes.h"
+#include "app/platform/key_codes.h"
 #include "engine/core/input.h"
 
 namespace cupslide {

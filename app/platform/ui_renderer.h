@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/cupslide/gl_program.h"
-#include "app/cupslide/text_textures.h"
+#include "app/platform/gl_program.h"
+#include "app/platform/text_textures.h"
 
 namespace engine {
 class Image;

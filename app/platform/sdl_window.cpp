@@ -1,4 +1,4 @@
-#include "app/cupslide/sdl_window.h"
+#include "app/platform/sdl_window.h"
 
 #include <epoxy/gl.h>
 

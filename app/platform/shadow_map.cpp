@@ -1,4 +1,4 @@
-#include "app/cupslide/shadow_map.h"
+#include "app/platform/shadow_map.h"
 
 #include <algorithm>
 #include <cmath>

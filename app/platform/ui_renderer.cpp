@@ -1,4 +1,4 @@
-#include "app/cupslide/ui_renderer.h"
+#include "app/platform/ui_renderer.h"
 
 #include <algorithm>
 #include <cmath>
