@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -13,23 +14,60 @@
 #include "engine/math/bounds.h"
 #include "engine/math/rect.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/blocks/part_select.h"
 
 namespace cupslide {
 namespace {
 
-// The part of the screen the board may take, as fractions of the view; the top stops below the
-// heading when the scene has one.
-constexpr float kSide = 0.05f, kBottom = 0.05f, kTop = 0.05f;
+// The part of the screen the board may take, as fractions of the view.
+constexpr float kSide = 0.04f, kBottom = 0.04f, kTop = 0.02f;
+// World units kept in view beyond the board's rim: a cup leaving through a gate jumps 1.5 out
+// and its holder slides in there.
+constexpr float kWayOut = 1.8f;
+// And beyond the board's far side (+z, the top of the screen), for the customers' counter.
+constexpr float kCounterRoom = 3.0f;
+// The band at the screen's top where a screen's top bar lies, as a part of the screen's height.
+constexpr float kBarBand = 0.3f;
 
-// The lowest pixel row the heading takes, or none.
-std::optional<float> HeadingBottom() {
-    const engine::GameObject* heading = engine::Engine::scene().Find("Canvas/Heading");
-    if (!heading || !heading->activeInHierarchy()) return std::nullopt;
-    const auto* rect = heading->GetComponent<engine::RectTransform>();
-    const auto onScreen = rect ? rect->ScreenRect() : std::nullopt;
-    if (!onScreen) return std::nullopt;
-    return onScreen->y;
+// The lowest pixel row taken by the images (shown or not, of any screen) that lie wholly in
+// the band at the top of the screen, or none.
+std::optional<float> TopBarBottom(const engine::Rect& view) {
+    std::optional<float> bottom;
+    const engine::Vector2 screen(view.width, view.height);
+    for (engine::GameObject* root : engine::Engine::scene().GetRootGameObjects())
+        for (const engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+            const auto* rect = image->GetComponent<engine::RectTransform>();
+            const auto onScreen = rect ? rect->ScreenRect(screen) : std::nullopt;
+            if (!onScreen || onScreen->y < view.height * (1.0f - kBarBand) ||
+                onScreen->y >= view.height)
+                continue;
+            bottom = std::min(bottom.value_or(onScreen->y), onScreen->y);
+        }
+    return bottom;
+}
+
+// What must stay in view: the board (everything drawn under the level when it has none) and
+// the room around it.
+std::optional<engine::Bounds> FramedBox(const engine::GameObject& level) {
+    const engine::GameObject* board = &level;
+    if (const auto* select = level.GetComponentInChildren<PartSelect>()) board = select->gameObject();
+    std::optional<engine::Bounds> box;
+    for (const engine::Renderer* r : board->GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->enabled() || !r->mesh()) continue;
+        const engine::Bounds b = r->bounds();
+        if (!box) {
+            box = b;
+        } else {
+            box->Encapsulate(b.min());
+            box->Encapsulate(b.max());
+        }
+    }
+    if (!box) return std::nullopt;
+    box->Encapsulate(box->min() - engine::Vector3(kWayOut, 0.0f, kWayOut));
+    box->Encapsulate(box->max() + engine::Vector3(kWayOut, 0.0f, kWayOut + kCounterRoom));
+    return box;
 }
 
 std::array<engine::Vector3, 8> Corners(const engine::Bounds& b) {
@@ -57,25 +95,12 @@ engine::Rect Projected(const engine::Camera& camera, const std::array<engine::Ve
 }  // namespace
 
 void FrameBoard(engine::Camera& camera, const engine::GameObject& level) {
-    bool any = false;
-    engine::Bounds box;
-    for (const engine::Renderer* r : level.GetComponentsInChildren<engine::Renderer>()) {
-        if (!r->enabled() || !r->mesh()) continue;
-        const engine::Bounds b = r->bounds();
-        if (!any) {
-            box = b;
-            any = true;
-        } else {
-            box.Encapsulate(b.min());
-            box.Encapsulate(b.max());
-        }
-    }
-    if (!any) return;
-
-    const auto corners = Corners(box);
+    const auto box = FramedBox(level);
+    if (!box) return;
+    const auto corners = Corners(*box);
     const engine::Rect view = camera.pixelRect();
     float top = view.yMax() - view.height * kTop;
-    if (const auto heading = HeadingBottom()) top = std::min(top, *heading - view.height * kTop);
+    if (const auto bar = TopBarBottom(view)) top = std::min(top, *bar - view.height * kTop);
     const float bottom = view.y + view.height * kBottom;
     if (top - bottom < view.height * 0.25f) top = bottom + view.height * 0.25f;
     const engine::Rect region = engine::Rect::MinMaxRect(view.x + view.width * kSide, bottom,
@@ -83,9 +108,9 @@ void FrameBoard(engine::Camera& camera, const engine::GameObject& level) {
     engine::Transform* t = camera.transform();
     const engine::Vector3 forward = t->forward();
 
-    // The nearest distance at which the board fits the region, found by halving.
+    // The nearest distance at which the box fits the region, found by halving.
     const auto fit = [&](engine::Vector3 aim) {
-        float nearD = camera.nearClipPlane() + box.extents.magnitude(), farD = 500.0f;
+        float nearD = camera.nearClipPlane() + box->extents.magnitude(), farD = 500.0f;
         for (int i = 0; i < 40; ++i) {
             const float d = (nearD + farD) * 0.5f;
             t->position(aim - forward * d);
@@ -94,19 +119,30 @@ void FrameBoard(engine::Camera& camera, const engine::GameObject& level) {
         }
         t->position(aim - forward * farD);
     };
-    // Then the camera slides sideways until the board sits in the region's middle; a slide
+    // Then the camera slides sideways until the box sits in the region's middle; a slide
     // changes the fit a little, so both are repeated.
-    engine::Vector3 aim = box.center;
+    engine::Vector3 aim = box->center;
     for (int pass = 0; pass < 3; ++pass) {
         fit(aim);
         const engine::Rect p = Projected(camera, corners);
-        const float depth = camera.WorldToScreenPoint(box.center).z;
+        const float depth = camera.WorldToScreenPoint(box->center).z;
         const engine::Vector3 seen = camera.ScreenToWorldPoint({p.center().x, p.center().y, depth});
         const engine::Vector3 wanted =
             camera.ScreenToWorldPoint({region.center().x, region.center().y, depth});
         aim = aim + (seen - wanted);
     }
     fit(aim);
+}
+
+void BoardFraming::Follow(const engine::GameObject* level) {
+    const int id = level ? level->GetInstanceID() : 0;
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (id == levelId_ && w == width_ && h == height_) return;
+    levelId_ = id;
+    width_ = w;
+    height_ = h;
+    engine::Camera* camera = engine::Camera::main();
+    if (camera && level) FrameBoard(*camera, *level);
 }
 
 }  // namespace cupslide

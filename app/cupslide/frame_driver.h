@@ -10,8 +10,8 @@ namespace cupslide {
 
 class PlaySession;
 
-// What the window and headless loops share: when to stop, and the pointer events of a script
-// or of autoplay.
+// What drives a run besides the player: the pointer events of a script or of autoplay, and
+// when the run is over.
 class FrameDriver {
   public:
     FrameDriver(const ProgramOptions& options, std::optional<PointerScript> script)
@@ -27,9 +27,20 @@ class FrameDriver {
     // A scripted or autoplayed run steps exactly 1/60 s a frame, so it plays the same every
     // time.
     bool fixedStep() const { return script_.has_value() || autoplay_.has_value(); }
-    bool Done(long long framesRun) const { return frames_ && framesRun >= *frames_; }
+    // Whether the run is over once `framesRun` frames have run: --frames says so when given;
+    // else a script ends a little after its last event; else a run nobody watches ends after
+    // a second, and a watched one goes on until the player leaves.
+    bool Done(long long framesRun, bool watched) const {
+        if (frames_) return framesRun >= *frames_;
+        if (script_) return framesRun >= script_->lastFrame() + kAfterScript;
+        return !watched && framesRun >= kUnwatchedFrames;
+    }
 
   private:
+    // Frames a script run goes on after its last event, so the last drop settles.
+    static constexpr long long kAfterScript = 20;
+    static constexpr long long kUnwatchedFrames = 60;
+
     std::optional<long long> frames_;
     std::optional<PointerScript> script_;
     std::optional<Autoplay> autoplay_;

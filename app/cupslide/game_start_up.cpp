@@ -1,6 +1,7 @@
 #include "app/cupslide/game_start_up.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/scene_loader.h"
@@ -13,6 +14,7 @@ namespace cupslide {
 bool StartUpGame(const ProgramOptions& options) {
     if (!options.resources.empty()) engine::Resources::SetRoot(options.resources);
     if (!options.prefs.empty()) engine::PlayerPrefs::Open(options.prefs);
+    if (options.seed) engine::Random::InitState(*options.seed);
 
     // The start-up hooks: independent of each other, all before the first scene.
     LevelDataLoad::LoadData();

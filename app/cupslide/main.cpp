@@ -1,12 +1,15 @@
-// The game program: start-up, the first level, then the window loop (or --headless).
+// The game program: start-up, the first level, then the frame loop in a window (or
+// --headless, without one).
+#include <memory>
 #include <string>
 
 #include "app/cupslide/frame_driver.h"
+#include "app/cupslide/frame_loop.h"
 #include "app/cupslide/game_start_up.h"
-#include "app/cupslide/headless_run.h"
 #include "app/cupslide/play_session.h"
 #include "app/cupslide/program_options.h"
-#include "app/platform/windowed_run.h"
+#include "app/platform/headless_platform.h"
+#include "app/platform/sdl_platform.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -24,13 +27,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The window first: without a display nothing else is worth starting.
+    std::unique_ptr<Platform> platform;
+    if (options->headless)
+        platform = std::make_unique<HeadlessPlatform>(options->width, options->height);
+    else
+        platform = SdlPlatform::Open("Cupslide", options->width, options->height);
+    if (!platform) return 1;
+
     if (!StartUpGame(*options)) return 1;
     PlaySession session;
     if (!session.Begin(options->level.value_or(1))) return 1;
 
     FrameDriver driver(*options, std::move(script));
-    const int code = options->headless ? RunHeadless(*options, driver, session)
-                                       : RunWindowed(*options, driver, session);
+    FrameLoop loop(*options, *platform, driver, session);
+    const int code = loop.Run();
     const CupTally& tally = session.level().tally();
     engine::Debug::Log("cupslide: level " + std::to_string(session.level().level()) + ": " +
                        std::to_string(tally.delivered()) + " of " + std::to_string(tally.total()) +

@@ -32,6 +32,8 @@ class PointerScript {
 
     // Feeds the events of `frame` into the engine's input.
     void Feed(long long frame) const;
+    // The frame of the last event; 0 when there is none.
+    long long lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
 
   private:
     struct Event {

@@ -20,6 +20,7 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
     app.add_flag("--autoplay", o.autoplay,
                  "play the levels by themselves through simulated drags, one frame step of "
                  "1/60 s per frame");
+    app.add_option("--seed", o.seed, "seed the random source with N, so a run plays the same");
     app.add_option("--width", o.width, "window width in points")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ struct ProgramOptions {
     std::string script;
     // Plays the level by itself (autoplay.h).
     bool autoplay = false;
+    // Seeds the game's random source, so that a run plays the same every time.
+    std::optional<std::uint32_t> seed;
     int width = 720;
     int height = 1280;
 };

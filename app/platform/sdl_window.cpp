@@ -5,10 +5,26 @@
 #include "engine/core/log.h"
 
 namespace cupslide {
+namespace {
+
+std::string NoDisplay(const std::string& why) {
+    return "cupslide: the game needs a display to open its window (" + why +
+           "); --headless runs the same frames without one";
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::Debug::LogError(std::string("cupslide: no video: ") + SDL_GetError());
+        engine::Debug::LogError(NoDisplay(SDL_GetError()));
+        return nullptr;
+    }
+    // Without a display SDL falls back on drivers that show nothing; only someone who asks for
+    // one by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        engine::Debug::LogError(NoDisplay("no display was found"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,12 +1,9 @@
 #include "engine/prefs/player_prefs.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <limits>
 #include <memory>
 
+#include "engine/core/data_folder.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/prefs/prefs_database.h"
@@ -27,12 +24,6 @@ PrefsDatabase& Store() {
     return *database;
 }
 
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
-    return fs::current_path();
-}
-
 }  // namespace
 
 void PlayerPrefs::Open(const fs::path& file) {
@@ -47,13 +38,7 @@ void PlayerPrefs::Close() {
 
 fs::path PlayerPrefs::DefaultPath() {
     if (auto named = Settings::GetString("prefs.file", ""); !named.empty()) return named;
-    // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules say.
-    fs::path data;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
-        data = xdg;
-    else
-        data = HomeFolder() / ".local" / "share";
-    return data / "cupslide" / "prefs.sqlite";
+    return DataFolder() / "prefs.sqlite";
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {

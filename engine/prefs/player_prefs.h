@@ -17,8 +17,8 @@ class PlayerPrefs {
     static void Open(const std::filesystem::path& file);
     // Closes the store; the next use opens DefaultPath() unless Open is called first.
     static void Close();
-    // The setting "prefs.file" when it is set, else "$XDG_DATA_HOME/cupslide/prefs.sqlite", else
-    // "~/.local/share/cupslide/prefs.sqlite".
+    // The setting "prefs.file" when it is set, else "prefs.sqlite" in the game's data folder
+    // (data_folder.h).
     static std::filesystem::path DefaultPath();
 
     static bool HasKey(std::string_view key);

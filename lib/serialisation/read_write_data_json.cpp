@@ -1,10 +1,9 @@
 #include "lib/serialisation/read_write_data_json.h"
 
-#include <cstdlib>
 #include <system_error>
 #include <vector>
 
-#include "engine/core/settings.h"
+#include "engine/core/data_folder.h"
 #include "engine/resources/resources.h"
 #include "lib/serialisation/aes_utility.h"
 #include "lib/serialisation/authored_text.h"
@@ -38,15 +37,6 @@ std::optional<std::vector<std::string>> PathSegments(std::string_view path) {
     return segments;
 }
 
-// An environment variable that names an absolute folder, as the XDG rules require.
-std::optional<fs::path> AbsoluteFolderFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value || !*value) return std::nullopt;
-    fs::path folder(value);
-    if (!folder.is_absolute()) return std::nullopt;
-    return folder;
-}
-
 bool WriteCreatingFolders(const fs::path& file, std::string_view content) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
@@ -62,12 +52,7 @@ bool WriteCreatingFolders(const fs::path& file, std::string_view content) {
 }  // namespace
 
 fs::path ReadWriteDataJson::DataFolder() {
-    const std::string configured = engine::Settings::GetString(DataFolderSetting, "");
-    if (!configured.empty()) return fs::path(configured);
-    if (auto xdg = AbsoluteFolderFromEnvironment("XDG_DATA_HOME")) return *xdg / "cupslide";
-    if (auto home = AbsoluteFolderFromEnvironment("HOME"))
-        return *home / ".local" / "share" / "cupslide";
-    return fs::current_path() / "cupslide-data";
+    return engine::DataFolder();
 }
 
 std::optional<ordered_json> ReadWriteDataJson::StringToJsonArray(std::string_view data) {

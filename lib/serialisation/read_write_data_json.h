@@ -24,9 +24,9 @@ class ReadWriteDataJson {
     // The setting naming the application data folder that authored files are written under.
     static constexpr std::string_view DataFolderSetting = "paths.data";
 
-    // The application data folder: the setting above, else $XDG_DATA_HOME/cupslide, else
-    // $HOME/.local/share/cupslide. Its "Resources" folder is the author's resource folder:
-    // levels saved there are read back before those of the game's resource folder.
+    // The application data folder (engine::DataFolder: the setting above, else the game's
+    // folder under the user's data home). Its "Resources" folder is the author's resource
+    // folder: levels saved there are read back before those of the game's resource folder.
     static std::filesystem::path DataFolder();
 
     // The record as compact JSON text.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,21 @@ inline bool CanOpenWindows() {
     return std::getenv("DISPLAY") || std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
+enum class Display {
+    None,    // no display at all, whatever the environment has
+    Window,  // the environment's display, else one that xvfb-run makes
+};
+
 // Runs the game with `args` (and the repository's resource folder unless they name one); a
-// window run goes under
-// xvfb-run when there is no display. Sound goes to SDL's silent driver.
-inline ProgramRun RunGame(const std::vector<std::string>& args, bool window = false) {
+// window run goes under xvfb-run when there is no display. Sound goes to SDL's silent driver.
+// A run that has not ended after ten minutes is stopped (exit code 124).
+inline ProgramRun RunGame(const std::vector<std::string>& args,
+                          std::optional<Display> display = std::nullopt) {
     std::string command = "SDL_AUDIODRIVER=dummy ";
-    if (window && !std::getenv("DISPLAY")) command += "xvfb-run -a -s '-screen 0 1280x1024x24' ";
-    command += Quoted(CUPSLIDE_PROGRAM);
+    if (display == Display::None) command += "env -u DISPLAY -u WAYLAND_DISPLAY ";
+    if (display == Display::Window && !std::getenv("DISPLAY"))
+        command += "xvfb-run -a -s '-screen 0 1280x1024x24' ";
+    command += "timeout 600 " + Quoted(CUPSLIDE_PROGRAM);
     if (std::find(args.begin(), args.end(), "--resources") == args.end())
         command += " --resources " + Quoted(std::string(CUPSLIDE_SOURCE_DIR) + "/resources");
     for (const std::string& a : args) command += " " + Quoted(a);

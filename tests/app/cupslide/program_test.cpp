@@ -45,6 +45,41 @@ TEST_F(ProgramTest, ScriptedDragsDeliverEveryCupOfTheFirstLevel) {
     EXPECT_TRUE(run.Says("cupslide: level 1: 3 of 3 cups delivered")) << run.output;
 }
 
+TEST_F(ProgramTest, ScriptRunEndsAFewFramesAfterItsLastEventUnlessFramesSaysOtherwise) {
+    // The last drag lets go at frame 106, past the second that an unscripted run lasts.
+    const auto script = scratch_.Write("solve.txt", kLevelOneSolution);
+    const ProgramRun whole = RunGame(Args({"--headless", "--script", script}));
+    EXPECT_EQ(whole.exitCode, 0) << whole.output;
+    EXPECT_TRUE(whole.Says("cupslide: level 1: 3 of 3 cups delivered")) << whole.output;
+
+    const ProgramRun cut = RunGame(Args({"--headless", "--frames", "60", "--script", script}));
+    EXPECT_TRUE(cut.Says("cupslide: level 1: 1 of 3 cups delivered")) << cut.output;
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndNamesHeadless) {
+    const ProgramRun run = RunGame(Args({"--frames", "5"}), Display::None);
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("needs a display")) << run.output;
+    EXPECT_TRUE(run.Says("--headless")) << run.output;
+    EXPECT_FALSE(run.Says("built")) << "nothing starts without the window";
+}
+
+TEST_F(ProgramTest, ASeedMakesTheLevelDrawnFromThePoolTheSameEveryRun) {
+    // Level 9 has no file of its own: one of the shipped levels is drawn for it.
+    for (const char* seed : {"1", "2", "3"}) {
+        std::string built[2];
+        for (std::string& line : built) {
+            const ProgramRun run =
+                RunGame(Args({"--headless", "--frames", "2", "--level", "9", "--seed", seed}));
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const std::size_t at = run.output.find("level 9 built");
+            ASSERT_NE(at, std::string::npos) << run.output;
+            line = run.output.substr(at, run.output.find('\n', at) - at);
+        }
+        EXPECT_EQ(built[0], built[1]) << "seed " << seed;
+    }
+}
+
 TEST_F(ProgramTest, DragThatStopsShortOfTheGateDeliversNothing) {
     // Along the top row only: the block never reaches the gate cell below.
     const auto script = scratch_.Write("short.txt", "20 drag 2 3 0 3\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scratch_folder.h"
@@ -54,22 +55,34 @@ TEST_F(WindowTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
     const ProgramRun run =
         RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--frames", "20", "--width",
                  "480", "--height", "800", "--screenshot", shot.string()},
-                true);
+                Display::Window);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Png png = Png::Read(shot);
     ASSERT_EQ(png.width, 480) << run.output;
     ASSERT_EQ(png.height, 800);
-    EXPECT_FALSE(png.IsBackground(240, 400)) << "the board covers the middle";
-    EXPECT_TRUE(png.IsBackground(3, 796)) << "the bottom left corner is background";
-    EXPECT_TRUE(png.IsBackground(476, 3)) << "the top right corner is background";
+    // What is drawn below the heading (the top eighth) is the board: in the middle across, and
+    // clear of the window's edges, where the cups leaving through its gates go.
+    int left = png.width, right = -1, top = png.height, bottom = -1;
+    for (int y = png.height / 8; y < png.height; ++y)
+        for (int x = 0; x < png.width; ++x)
+            if (!png.IsBackground(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "nothing drawn below the heading";
+    EXPECT_NEAR((left + right) / 2.0, png.width / 2.0, 8.0);
+    EXPECT_GT(right - left, png.width / 4) << "the board is large enough to play on";
+    EXPECT_GT(left, png.width / 10) << "room for the cups that leave on the left";
+    EXPECT_LT(right, png.width * 9 / 10) << "and on the right";
+    EXPECT_LT(bottom, png.height * 19 / 20) << "and at the bottom";
 }
 
-TEST_F(WindowTest, ScriptedDragInTheWindowDeliversACup) {
+TEST_F(WindowTest, ScriptedDragInTheWindowDeliversACupAndTheRunEndsAfterTheScript) {
     const auto script = scratch_.Write("drag.txt", "20 drag 2 3 0 3\n35 drag 0 3 0 2\n");
     const ProgramRun run =
-        RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--frames", "60", "--width",
-                 "400", "--height", "640", "--script", script.string()},
-                true);
+        RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--width", "400", "--height",
+                 "640", "--script", script.string()},
+                Display::Window);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Says("cupslide: level 1: 1 of 3 cups delivered")) << run.output;
 }

@@ -339,20 +339,15 @@ TEST_F(PlayerPrefsTest, CreatesTheFoldersOfItsFile) {
     EXPECT_TRUE(fs::is_regular_file(nested));
 }
 
-TEST_F(PlayerPrefsTest, DefaultPathFollowsTheDataHomeThenTheHomeFolder) {
-    ScopedEnv home("HOME", (scratch_ / "home").c_str());
-    {
-        ScopedEnv xdg("XDG_DATA_HOME", (scratch_ / "data").c_str());
-        EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch_ / "data/cupslide/prefs.sqlite");
-    }
-    for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/data"}) {
-        ScopedEnv xdg("XDG_DATA_HOME", ignored);
-        EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch_ / "home/.local/share/cupslide/prefs.sqlite");
-    }
+TEST_F(PlayerPrefsTest, DefaultPathIsTheStoreFileInTheGamesDataFolder) {
+    Settings::Override("app.name", "cupslide");
+    EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch_ / "xdg/cupslide/prefs.sqlite");
+    Settings::ClearOverrides();
 }
 
 TEST_F(PlayerPrefsTest, FirstUseWithoutOpenUsesTheDefaultStore) {
     PlayerPrefs::Close();
+    Settings::Override("app.name", "cupslide");
 
     PlayerPrefs::SetInt("Level", 6);
 
@@ -361,6 +356,7 @@ TEST_F(PlayerPrefsTest, FirstUseWithoutOpenUsesTheDefaultStore) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
     PlayerPrefs::Open(scratch_ / "xdg/cupslide/prefs.sqlite");
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 6);
+    Settings::ClearOverrides();
 }
 
 }  // namespace
@@ -373,6 +369,7 @@ TEST(PlayerPrefsPathTest, TheSettingNamesTheStoreElseTheUsersDataFolder) {
     ScratchFolder scratch;
     ScopedEnv xdg{"XDG_DATA_HOME", (scratch / "xdg").c_str()};
     Settings::ClearOverrides();
+    Settings::Override("app.name", "cupslide");
     EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch / "xdg" / "cupslide" / "prefs.sqlite");
     Settings::Override("prefs.file", (scratch / "mine.sqlite").string());
     EXPECT_EQ(PlayerPrefs::DefaultPath(), scratch / "mine.sqlite");

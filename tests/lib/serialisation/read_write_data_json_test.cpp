@@ -28,19 +28,15 @@ class ReadWriteDataJsonTest : public ::testing::Test {
     ScratchFolder data_;
 };
 
-TEST_F(ReadWriteDataJsonTest, DataFolderIsTheSettingElseTheXdgDataHomeElseHome) {
+TEST_F(ReadWriteDataJsonTest, DataFolderIsTheSettingElseTheGamesFolderUnderTheDataHome) {
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/srv/xdg");
+        engine::Settings::Override("app.name", "cupslide");
         EXPECT_EQ(ReadWriteDataJson::DataFolder(), fs::path("/srv/xdg/cupslide"));
         UseDataFolder();
         EXPECT_EQ(ReadWriteDataJson::DataFolder(), data_.path());
     }
     engine::Settings::ClearOverrides();
-    ScopedEnv home("HOME", "/home/author");
-    for (const char* xdgValue : {static_cast<const char*>(nullptr), "", "relative/share"}) {
-        ScopedEnv xdg("XDG_DATA_HOME", xdgValue);
-        EXPECT_EQ(ReadWriteDataJson::DataFolder(), fs::path("/home/author/.local/share/cupslide"));
-    }
 }
 
 TEST_F(ReadWriteDataJsonTest, OutputJsonWritesTheEncryptedTextReplacingTheOldFile) {

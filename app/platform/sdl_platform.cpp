@@ -1,0 +1,57 @@
+#include "app/platform/sdl_platform.h"
+
+#include <exception>
+
+#include "app/platform/screenshot.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/core/log.h"
+
+namespace cupslide {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const std::string& title, int width, int height) {
+    // A touch is one pointer: the mouse events SDL would make up from it are not wanted.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    auto window = SdlWindow::Open(title, width, height);
+    if (!window) return nullptr;
+    try {
+        return std::unique_ptr<SdlPlatform>(
+            new SdlPlatform(std::move(window), MixerAudioBackend::Open()));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("cupslide: ") + e.what());
+        return nullptr;
+    }
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<SdlWindow> window,
+                         std::unique_ptr<MixerAudioBackend> audio)
+    : window_(std::move(window)), audio_(std::move(audio)) {
+    engine::Audio::SetBackend(audio_.get());
+}
+
+SdlPlatform::~SdlPlatform() {
+    engine::Audio::SetBackend(nullptr);
+}
+
+bool SdlPlatform::PollInput() {
+    input_.Resize(window_->windowWidth(), window_->windowHeight(), width(), height());
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) open = false;
+        input_.Feed(e);
+    }
+    return open;
+}
+
+void SdlPlatform::Draw() {
+    const int w = width(), h = height();
+    scene_.Draw(w, h);
+    ui_.Draw(w, h);
+}
+
+bool SdlPlatform::WriteScreenshot(const std::string& file) {
+    return cupslide::WriteScreenshot(file, width(), height());
+}
+
+}  // namespace cupslide
