@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/serialize/fields.h"
+#include "engine/ui/event_system.h"
 #include "game/blocks/part_drag.h"
 #include "game/blocks/quad_drag.h"
 
@@ -36,6 +37,8 @@ void DragCtl::Update() {
 
 bool DragCtl::Press() {
     const engine::Vector3 pointer = engine::Input::mousePosition();
+    // A press on a control of the user interface is the control's, not the board's under it.
+    if (engine::EventSystem::Raycast({pointer.x, pointer.y})) return true;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(_mainCamera->ScreenPointToRay(pointer), hit,
                                   engine::Mathf::Infinity, _dragLayer))

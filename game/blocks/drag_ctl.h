@@ -9,8 +9,9 @@
 class PartDrag;
 
 // Turns the pointer into block moves, one block at a time: a press on a block cell picks its
-// block, holding drags it under the sliding rule, and letting go settles it. Switching this
-// object off stops all pointer handling.
+// block, holding drags it under the sliding rule, and letting go settles it. A press on a
+// raycast target of the user interface picks nothing. Switching this object off stops all
+// pointer handling.
 class DragCtl : public engine::Component {
     ENGINE_COMPONENT(DragCtl)
   public:

@@ -1,6 +1,9 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/blocks/coffe.h"
 
 namespace {
@@ -37,6 +40,31 @@ TEST_F(DragTest, BlockIsHeldAtItsCellCentreWhenTheNextCellIsTaken) {
     EXPECT_NEAR(Pos(a).x, 0.0f, kEps);
     EXPECT_FALSE(BoardEmpty(board, 0, 0));
     EXPECT_EQ(a->LQuadDrag()[0]->QuadCurrent().get(), BoardQuad(board, 0, 0));
+}
+
+TEST_F(DragTest, PressOnAControlOfTheUserInterfacePicksNoBlockUnderIt) {
+    BuildBoard({3, 1}, Rectangle(3, 1));
+    PartDrag* a = BuildBlock({{0, 0, 0}});
+    InitBlocks();
+    AddCameraAndDrag({1.0f, 0.0f, 0.0f});
+    // A full-screen canvas with one image over the whole screen.
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* cover = engine::GameObject::Create("Cover");
+    cover->transform()->SetParent(canvas->transform(), false);
+    auto* rect = cover->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    auto* image = cover->AddComponent<engine::Image>();
+
+    for (const bool catches : {true, false}) {
+        image->raycastTarget = catches;
+        a->transform()->position({0.0f, 0.0f, 0.0f});
+        Drag({0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f});
+        EXPECT_NEAR(Pos(a).x, catches ? 0.0f : 2.0f, kEps)
+            << (catches ? "the control takes the press" : "a graphic that is no target does not");
+    }
 }
 
 TEST_F(DragTest, BlockHeldAgainstAWallTurnsBackAtOnceWhenThePointerDoes) {
