@@ -19,6 +19,9 @@
 namespace cupslide {
 namespace {
 
+// The largest corner radius of an image, in canvas units.
+constexpr float kMaxRadius = 36.0f;
+
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -102,16 +105,24 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     glUniform1i(program_.Uniform("uTexture"), 0);
     glBindVertexArray(vao_);
     const engine::Vector2 screen(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    screen_ = screen;
     for (engine::Canvas* canvas : RootCanvases()) {
         const float ppu = canvas->PixelsPerUnit(screen);
         for (engine::Graphic* g : canvas->GetComponentsInChildren<engine::Graphic>()) {
             if (!g->enabled() || g->color.a <= 0.0f) continue;
             const engine::RectTransform* rt = g->GetComponent<engine::RectTransform>();
             const auto rect = rt ? rt->ScreenRect(screen) : std::nullopt;
-            if (!rect) continue;
-            if (const auto* image = dynamic_cast<const engine::Image*>(g)) DrawImage(*image, *rect);
+            if (!rect || rect->width <= 0.0f || rect->height <= 0.0f) continue;
+            // How much the transforms above scale it (a panel growing in), from its laid-out
+            // size in canvas units.
+            const engine::Rect units = rt->rect();
+            const float scale = units.height > 0.0f ? rect->height / (units.height * ppu)
+                                : units.width > 0.0f ? rect->width / (units.width * ppu)
+                                                     : 1.0f;
+            if (const auto* image = dynamic_cast<const engine::Image*>(g))
+                DrawImage(*image, *rect, ppu * scale);
             if (const auto* text = dynamic_cast<const engine::Text*>(g))
-                DrawText(*text, *rect, ppu);
+                DrawText(*text, *rect, ppu, scale);
         }
     }
     glBindVertexArray(0);
@@ -119,7 +130,8 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     texts_.Sweep();
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r) {
+void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r,
+                           float pixelsPerUnit) {
     const engine::Color c = image.color;
     glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, c.a);
     const bool filled = image.type == engine::ImageType::Filled;
@@ -150,26 +162,38 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r) {
     if (shown.width <= 0.0f || shown.height <= 0.0f) return;
     glUniform1i(program_.Uniform("uMode"), 0);
     glUniform4f(program_.Uniform("uRect"), shown.x, shown.y, shown.width, shown.height);
-    // Rounded as the corners of the whole rectangle, so a shrinking fill keeps its shape.
-    glUniform1f(program_.Uniform("uRadius"),
-                std::min({r.width, r.height, shown.width * 2.0f, shown.height * 2.0f}) * 0.22f);
+    // Rounded as the corners of the whole rectangle, so a shrinking fill keeps its shape; at
+    // most kMaxRadius canvas units, and square where it covers the screen (a backdrop).
+    const bool backdrop = r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= screen_.x &&
+                          r.yMax() >= screen_.y;
+    const float radius =
+        backdrop ? 0.0f
+                 : std::min(std::min({r.width, r.height, shown.width * 2.0f,
+                                      shown.height * 2.0f}) * 0.22f,
+                            kMaxRadius * pixelsPerUnit);
+    glUniform1f(program_.Uniform("uRadius"), radius);
     const float x0 = shown.x, y0 = shown.y, x1 = shown.xMax(), y1 = shown.yMax();
     const float quad[] = {x0, y0, 0, 0, x1, y0, 0, 0, x1, y1, 0, 0,
                           x0, y0, 0, 0, x1, y1, 0, 0, x0, y1, 0, 0};
     Submit(quad, 6, GL_TRIANGLES);
 }
 
-void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float pixelsPerUnit) {
+void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float pixelsPerUnit,
+                          float scale) {
+    // Rendered at the label's own size and drawn scaled, so a panel growing in does not render
+    // its labels anew at every size it passes through.
     const int px = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
     const float h = engine::HorizontalFraction(text.alignment);
     const int align = h < 0.25f ? 0 : h < 0.75f ? 1 : 2;
-    const TextTexture* tex = texts_.Get(text.text, text.font, px, static_cast<int>(r.width), align);
+    const int wrap = static_cast<int>(r.width / (scale > 0.0f ? scale : 1.0f));
+    const TextTexture* tex = texts_.Get(text.text, text.font, px, wrap, align);
     if (!tex) return;
-    const float w = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
-    // Pixel-aligned, so the glyphs stay crisp.
-    const float x0 = std::round(r.x + (r.width - w) * h);
-    const float top = r.yMax() - (r.height - th) * engine::VerticalFractionFromTop(text.alignment);
-    const float y1 = std::round(top), y0 = y1 - th, x1 = x0 + w;
+    const float w = tex->width * scale, th = tex->height * scale;
+    float x0 = r.x + (r.width - w) * h;
+    float y1 = r.yMax() - (r.height - th) * engine::VerticalFractionFromTop(text.alignment);
+    // Pixel-aligned at its own size, so the glyphs stay crisp.
+    if (std::abs(scale - 1.0f) < 1e-3f) x0 = std::round(x0), y1 = std::round(y1);
+    const float y0 = y1 - th, x1 = x0 + w;
     const engine::Color c = text.color;
     glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, c.a);
     glUniform1i(program_.Uniform("uMode"), 1);
