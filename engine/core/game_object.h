@@ -31,6 +31,8 @@ class GameObject : public Object {
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
+    // Given to Destroy and not yet removed (at the end of the frame).
+    bool destroying() const { return destroying_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
 

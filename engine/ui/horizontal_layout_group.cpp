@@ -24,7 +24,8 @@ void HorizontalLayoutGroup::SetLayout() {
     std::vector<Item> items;
     float rowWidth = 0;
     for (Transform* child : transform()->children()) {
-        if (!child->gameObject()->activeSelf()) continue;
+        // A child being destroyed in this frame no longer takes a place in the row.
+        if (!child->gameObject()->activeSelf() || child->gameObject()->destroying()) continue;
         RectTransform* rt = child->GetComponent<RectTransform>();
         if (!rt) continue;
         items.push_back({rt, rt->rect().size()});

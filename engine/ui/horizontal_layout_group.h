@@ -15,11 +15,11 @@ struct RectOffset {
     void Serialize(Fields& f);
 };
 
-// Lines up the active children that have a RectTransform from left to right, in child order,
-// each keeping its own size, `spacing` apart inside the padded rectangle of this object;
-// `childAlignment` places the row in that rectangle and each child in the row's height. It
-// lays out in every LateUpdate, and at once on SetLayout (after adding children, say). The
-// children's anchors are pinned to the group's upper-left corner.
+// Lines up the active children that have a RectTransform (and are not being destroyed) from
+// left to right, in child order, each keeping its own size, `spacing` apart inside the padded
+// rectangle of this object; `childAlignment` places the row in that rectangle and each child
+// in the row's height. It lays out in every LateUpdate, and at once on SetLayout (after adding
+// children, say). The children's anchors are pinned to the group's upper-left corner.
 class HorizontalLayoutGroup final : public Component {
     ENGINE_COMPONENT(HorizontalLayoutGroup)
   public:
