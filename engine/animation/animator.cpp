@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/serialize/fields.h"
 
 namespace engine {
@@ -42,8 +44,95 @@ void Animator::Play(std::string_view stateName) {
         return;
     }
     if (current_ == stateName) return;
+    CaptureBlendStart();
     current_ = std::string(stateName);
     timeInState_ = 0.0f;
+    clipTime_ = 0.0f;
+    blendTime_ = 0.0f;
+}
+
+const AnimationClip* Animator::currentClip() const {
+    for (const auto& clip : clips)
+        if (clip && clip->name() == current_) return clip.get();
+    return nullptr;
+}
+
+void Animator::Bind() {
+    bindings_.clear();
+    boundClips_ = clips;
+    for (const auto& clip : clips) {
+        if (!clip) continue;
+        for (const AnimationClip::Track& track : clip->tracks()) {
+            const bool known = std::any_of(bindings_.begin(), bindings_.end(), [&](const Binding& b) {
+                return b.path == track.path && b.property == track.property;
+            });
+            if (known) continue;
+            Transform* part = track.path.empty() ? transform() : transform()->Find(track.path);
+            if (!part) {
+                Debug::LogWarning("Animator on \"" + name() + "\": clip \"" + clip->name() +
+                                  "\" animates \"" + track.path + "\", which is not below it");
+                continue;
+            }
+            Binding b{Ref<Transform>(part), track.path, track.property, {}, {}, {}, {}};
+            b.rest = track.property == AnimationClip::Property::LocalPosition ? part->localPosition()
+                                                                              : part->localScale();
+            b.restRotation = part->localRotation();
+            b.from = b.rest;
+            b.fromRotation = b.restRotation;
+            bindings_.push_back(std::move(b));
+        }
+    }
+}
+
+void Animator::CaptureBlendStart() {
+    for (Binding& b : bindings_) {
+        if (!b.part) continue;
+        b.fromRotation = b.part->localRotation();
+        b.from = b.property == AnimationClip::Property::LocalPosition ? b.part->localPosition()
+                                                                      : b.part->localScale();
+    }
+}
+
+float Animator::SpeedMultiplier(const AnimationClip& clip) const {
+    if (clip.speedParameter().empty()) return 1.0f;
+    for (const AnimatorParameter& p : parameters)
+        if (p.name == clip.speedParameter() && p.type == AnimatorParameterType::Float)
+            return p.floatValue;
+    return 1.0f;
+}
+
+void Animator::Pose() {
+    if (boundClips_ != clips) Bind();
+    if (bindings_.empty()) return;
+    const AnimationClip* clip = currentClip();
+    const float weight =
+        transitionDuration > 0.0f ? std::min(1.0f, blendTime_ / transitionDuration) : 1.0f;
+    for (Binding& b : bindings_) {
+        if (!b.part) continue;
+        const AnimationClip::Track* track = nullptr;
+        if (clip)
+            for (const AnimationClip::Track& t : clip->tracks())
+                if (t.path == b.path && t.property == b.property) track = &t;
+        switch (b.property) {
+            case AnimationClip::Property::LocalEulerAngles: {
+                const Quaternion target =
+                    track ? Quaternion::Euler(AnimationClip::Sample(track->keys, clipTime_))
+                          : b.restRotation;
+                b.part->localRotation(Quaternion::Slerp(b.fromRotation, target, weight));
+                break;
+            }
+            case AnimationClip::Property::LocalPosition:
+            case AnimationClip::Property::LocalScale: {
+                const Vector3 target = track ? AnimationClip::Sample(track->keys, clipTime_) : b.rest;
+                const Vector3 value = Vector3::LerpUnclamped(b.from, target, weight);
+                if (b.property == AnimationClip::Property::LocalPosition)
+                    b.part->localPosition(value);
+                else
+                    b.part->localScale(value);
+                break;
+            }
+        }
+    }
 }
 
 AnimatorParameter* Animator::Find(std::string_view paramName, AnimatorParameterType type) {
@@ -106,7 +195,27 @@ void Animator::Awake() {
 }
 
 void Animator::Update() {
-    if (!current_.empty()) timeInState_ += Time::deltaTime() * speed;
+    if (current_.empty()) return;
+    const float dt = Time::deltaTime() * speed;
+    timeInState_ += dt;
+    blendTime_ += dt;
+    if (const AnimationClip* clip = currentClip()) {
+        clipTime_ += dt * SpeedMultiplier(*clip);
+        const float length = clip->length();
+        if (clip->loop() && length > 0.0f) {
+            clipTime_ = std::fmod(clipTime_, length);
+            if (clipTime_ < 0.0f) clipTime_ += length;
+        } else {
+            clipTime_ = std::clamp(clipTime_, 0.0f, length);
+        }
+        if (!clip->loop() && clipTime_ >= length && !clip->next().empty() &&
+            HasState(clip->next())) {
+            Pose();
+            Play(clip->next());
+            return;
+        }
+    }
+    Pose();
 }
 
 void Animator::Serialize(Fields& f) {
@@ -114,6 +223,8 @@ void Animator::Serialize(Fields& f) {
     f("defaultState", defaultState);
     f("parameters", parameters);
     f("speed", speed);
+    f("clips", clips);
+    f("transitionDuration", transitionDuration);
 }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/quaternion.h"
 
 namespace engine {
 
@@ -20,9 +23,12 @@ struct AnimatorParameter {
     void Serialize(Fields& f);
 };
 
-// Which animation an object shows: one of a list of named states (each the clip of the same
-// name, which the app plays), the time spent in it, and the parameters its clips read. The
-// engine keeps the state; the app poses the object's meshes from it.
+// Which animation an object shows: one of a list of named states, the time spent in it, and
+// the parameters its clips read. A state plays the clip of the same name among `clips`: every
+// frame the animator poses the parts its tracks name (children by path), blending from the
+// pose it had over `transitionDuration` seconds after a change of state. Parts that some clip
+// animates but the current one does not go back to the pose they had when the animator first
+// posed them. A state without a clip poses nothing.
 class Animator final : public Component {
     ENGINE_COMPONENT(Animator)
   public:
@@ -32,6 +38,8 @@ class Animator final : public Component {
     std::vector<AnimatorParameter> parameters;
     // Rate at which time in the state runs (1 = as authored).
     float speed = 1.0f;
+    std::vector<std::shared_ptr<AnimationClip>> clips;
+    float transitionDuration = 0.2f;
 
     // Switches to `stateName` with its time at 0; playing the current state again leaves it
     // running. A name that is not among `states` is logged and changes nothing.
@@ -41,6 +49,11 @@ class Animator final : public Component {
     bool IsInState(std::string_view stateName) const { return current_ == stateName; }
     // Seconds of game time (times `speed`) since the current state was entered.
     float timeInState() const { return timeInState_; }
+    // Seconds into the current state's clip: time in the state times the clip's speed
+    // parameter, wrapped into the clip's length when it loops.
+    float clipTime() const { return clipTime_; }
+    // The clip the current state plays, or null.
+    const AnimationClip* currentClip() const;
     bool HasState(std::string_view stateName) const;
 
     // Parameters are looked up by name and kind; an undeclared name, or a parameter of another
@@ -61,11 +74,32 @@ class Animator final : public Component {
     void Update() override;
 
   private:
+    // One animated property of one part, with the pose it rests in and the pose a change of
+    // state blends from.
+    struct Binding {
+        Ref<Transform> part;
+        std::string path;
+        AnimationClip::Property property;
+        Vector3 rest;
+        Quaternion restRotation;
+        Vector3 from;
+        Quaternion fromRotation;
+    };
+    void Bind();
+    void Pose();
+    void CaptureBlendStart();
+    // The parameter's value without a warning when it is missing (a clip may name none).
+    float SpeedMultiplier(const AnimationClip& clip) const;
+
     AnimatorParameter* Find(std::string_view name, AnimatorParameterType type);
     const AnimatorParameter* Find(std::string_view name, AnimatorParameterType type) const;
 
     std::string current_;
     float timeInState_ = 0.0f;
+    float clipTime_ = 0.0f;
+    float blendTime_ = 0.0f;
+    std::vector<Binding> bindings_;
+    std::vector<std::shared_ptr<AnimationClip>> boundClips_;
 };
 
 }  // namespace engine

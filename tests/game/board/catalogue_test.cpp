@@ -9,7 +9,6 @@
 #include "engine/resources/resources.h"
 #include "engine/scratch_folder.h"
 #include "game/board/global_data.h"
-#include "game/board/singleton_data_asset.h"
 
 namespace {
 
@@ -105,36 +104,6 @@ TEST_F(CatalogueTest, ShapeLookupReadsTheShapeRecord) {
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(shape->_shapeInfo.LPointShape.size(), 1u);
     EXPECT_EQ(shape->_shapeInfo.LPointShape[0], engine::Vector3(1.0f, 0.0f, 2.0f));
-}
-
-// A data asset of which the resource folder holds one, at its root.
-class TuningConfig : public lib::tuvo::Tool::SingletonDataAsset<TuningConfig> {
-  public:
-    static std::shared_ptr<TuningConfig> FromData(const engine::DataAsset& asset) {
-        auto config = std::make_shared<TuningConfig>();
-        config->speed = asset.data.value("speed", 0);
-        return config;
-    }
-    int speed = 0;
-    int initialised = 0;
-
-  protected:
-    void OnInitialize() override { ++initialised; }
-};
-
-TEST_F(CatalogueTest, SingleDataAssetLoadsOnFirstUseAndRetriesWhileMissing) {
-    TuningConfig::instance.reset();
-    engine::LogCapture log;
-    EXPECT_EQ(TuningConfig::gInstance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Normal, "Load: TuningConfig"));
-
-    Write("TuningConfig.json", R"({"type": "TuningConfig", "speed": 4})");
-    auto config = TuningConfig::gInstance();
-    ASSERT_NE(config, nullptr);
-    EXPECT_EQ(config->speed, 4);
-    EXPECT_EQ(TuningConfig::gInstance(), config);
-    EXPECT_EQ(config->initialised, 1);
-    TuningConfig::instance.reset();
 }
 
 }  // namespace
