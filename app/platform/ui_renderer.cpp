@@ -109,7 +109,7 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     for (engine::Canvas* canvas : RootCanvases()) {
         const float ppu = canvas->PixelsPerUnit(screen);
         for (engine::Graphic* g : canvas->GetComponentsInChildren<engine::Graphic>()) {
-            if (!g->enabled() || g->color.a <= 0.0f) continue;
+            if (!g->enabled() || g->drawnAlpha() <= 0.0f) continue;
             const engine::RectTransform* rt = g->GetComponent<engine::RectTransform>();
             const auto rect = rt ? rt->ScreenRect(screen) : std::nullopt;
             if (!rect || rect->width <= 0.0f || rect->height <= 0.0f) continue;
@@ -133,7 +133,7 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
 void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r,
                            float pixelsPerUnit) {
     const engine::Color c = image.color;
-    glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, c.a);
+    glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, image.drawnAlpha());
     const bool filled = image.type == engine::ImageType::Filled;
     if (filled && image.fillMethod == engine::FillMethod::Radial360) {
         // A fan from the centre, clockwise from the top, out to the rectangle's edge.
@@ -195,7 +195,7 @@ void UiRenderer::DrawText(const engine::Text& text, const engine::Rect& r, float
     if (std::abs(scale - 1.0f) < 1e-3f) x0 = std::round(x0), y1 = std::round(y1);
     const float y0 = y1 - th, x1 = x0 + w;
     const engine::Color c = text.color;
-    glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, c.a);
+    glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, text.drawnAlpha());
     glUniform1i(program_.Uniform("uMode"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex->id);

@@ -16,6 +16,8 @@ class Graphic : public Component, public IFadeable {
 
     float alpha() const override { return color.a; }
     void alpha(float value) override { color.a = value; }
+    // The opacity it is drawn with: its colour's alpha times that of the canvas groups above.
+    float drawnAlpha() const;
 
     void Serialize(Fields& f) override;
 };
