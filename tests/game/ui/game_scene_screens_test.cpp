@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/camera/screen.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/resources/resources.h"
+#include "engine/templates/scene_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_endgame.h"
+#include "game/ui/ui_game_play.h"
+#include "game/ui/ui_menu.h"
+#include "game/ui/ui_timeout.h"
+
+namespace {
+
+using UI::UIController;
+using UI::UIState;
+
+class GameSceneScreensTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Resources::SetRoot(std::string(CUPSLIDE_SOURCE_DIR) + "/resources");
+        engine::Screen::SetResolution(720, 1280);
+    }
+    void TearDown() override { engine::Engine::Reset(); }
+};
+
+TEST_F(GameSceneScreensTest, TheShippedSceneHasTheFourScreensAndOpensOnTheMenu) {
+    ASSERT_TRUE(engine::SceneLoader::Load("Scenes/Game"));
+    UIController* ui = UIController::gInstance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->panelCount(), 4u);
+    for (UIState s : {UIState::Menu, UIState::Ingame, UIState::Endgame, UIState::Timeout})
+        EXPECT_FALSE(ui->GetPanel(s)->content()->activeSelf());
+    engine::Engine::Step(1.0f / 60.0f);
+    EXPECT_EQ(ui->currentState, UIState::Menu);
+    EXPECT_TRUE(ui->GetPanel(UIState::Menu)->content()->activeSelf());
+    EXPECT_GT(ui->GetPanel(UIState::Menu)->showSet().memberCount(), 0u);
+    for (UIState s : {UIState::Menu, UIState::Ingame, UIState::Endgame, UIState::Timeout}) {
+        const auto* panel = ui->GetPanel(s);
+        EXPECT_GT(panel->showSet().memberCount(), 0u) << static_cast<int>(s);
+        EXPECT_GT(panel->hideSet().memberCount(), 0u) << static_cast<int>(s);
+    }
+
+    // Once shown, the play control lies on the screen, large enough for a thumb, and calls
+    // the menu.
+    for (int i = 0; i < 40; ++i) engine::Engine::Step(1.0f / 60.0f);
+    auto* play = engine::Engine::scene().Find("Canvas/UI/Menu/Content/Card/Play");
+    ASSERT_NE(play, nullptr);
+    const auto rect = play->GetComponent<engine::RectTransform>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    EXPECT_GE(rect->width, 300.0f);
+    EXPECT_GE(rect->height, 90.0f);
+    EXPECT_GE(rect->x, 0.0f);
+    EXPECT_LE(rect->xMax(), 720.0f);
+    bool callsMenu = false;
+    for (const auto& call : play->GetComponent<engine::Button>()->onClick.persistentCalls())
+        callsMenu |= call.method == "UiMenu.ClickPlay";
+    EXPECT_TRUE(callsMenu);
+}
+
+}  // namespace
