@@ -1,6 +1,5 @@
 #include "app/cupslide/autoplay.h"
 
-#include "app/cupslide/level_solver.h"
 #include "app/cupslide/play_session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -8,7 +7,8 @@
 #include "game/blocks/part_drag.h"
 #include "game/blocks/part_select.h"
 #include "game/blocks/quad_drag.h"
-#include "game/board/quad_map.h"
+#include "game/solver/scene_state.h"
+#include "game/solver/solve.h"
 
 namespace cupslide {
 namespace {
@@ -18,52 +18,6 @@ namespace {
 constexpr long long kSettleFrames = 20;
 constexpr long long kAfterDropFrames = 4;
 constexpr int kStepsPerCell = 5;
-
-std::optional<engine::Vector2Int> GridPosition(const engine::Ref<Quad>& boardCell) {
-    Quad* q = boardCell.get();
-    const QuadInfo* info = q ? q->quadBaseInfo() : nullptr;
-    if (!info) return std::nullopt;
-    return info->MapPos;
-}
-
-// The board as the solver sees it: its cells and their open gates.
-SolverBoard ReadBoard(const PartSelect& select) {
-    const QuadGrid& grid = select.QuadMatrix();
-    SolverBoard board;
-    board.columns = grid.columns();
-    board.rows = grid.rows();
-    board.present.assign(static_cast<std::size_t>(board.columns * board.rows), false);
-    board.gateIds.assign(board.present.size(), {});
-    for (int x = 0; x < board.columns; ++x)
-        for (int y = 0; y < board.rows; ++y) {
-            const engine::Ref<Quad> cell = grid.At(x, y);
-            QuadMap* map = cell ? cell->GetComponent<QuadMap>() : nullptr;
-            if (!map) continue;
-            board.present[x * board.rows + y] = true;
-            // The gates of the record that the cell keeps open (those on the rim).
-            for (const GateOut& gate : map->ItemInfo().lGateOut) {
-                GateOut open;
-                if (map->GetDirOut(open, gate.idType))
-                    board.gateIds[x * board.rows + y].insert(gate.idType);
-            }
-        }
-    return board;
-}
-
-// A block in play as the solver sees it; none when a cell of it stands over no board cell.
-std::optional<SolverBlock> ReadBlock(const PartDrag& drag) {
-    SolverBlock block;
-    const auto& cells = drag.LQuadDrag();
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const QuadDrag* cell = cells[k].get();
-        const auto at = cell ? GridPosition(cell->QuadCurrent()) : std::nullopt;
-        if (!at) return std::nullopt;
-        if (k == 0) block.at = *at;
-        block.cells.push_back({*at - block.at, cell->IdInside(), cell->isRemove()});
-    }
-    if (block.cells.empty()) return std::nullopt;
-    return block;
-}
 
 }  // namespace
 
@@ -93,26 +47,26 @@ void Autoplay::Plan(long long frame, const PlaySession& session) {
     const engine::GameObject* root = session.level().root();
     const PartSelect* select = root ? root->GetComponentInChildren<PartSelect>() : nullptr;
     if (!select) return;
-    const SolverBoard board = ReadBoard(*select);
-    std::vector<SolverBlock> blocks;
-    for (const PartDrag* drag : root->GetComponentsInChildren<PartDrag>())
-        if (!drag->isDone())
-            if (auto block = ReadBlock(*drag)) blocks.push_back(std::move(*block));
-    const auto move = FirstMoveToClear(board, blocks);
-    if (!move) {
+    std::vector<const PartDrag*> drags;
+    for (const PartDrag* drag : root->GetComponentsInChildren<PartDrag>()) drags.push_back(drag);
+    const auto state = solver::ReadSceneState(*select, drags);
+    const auto solved = state ? solver::Solve(*state) : solver::SolveResult{};
+    if (!solved.plan || solved.plan->empty()) {
         engine::Debug::LogWarning("cupslide: autoplay finds no way to clear level " +
                                   std::to_string(session.level().level()) + " from here");
         givenUp_ = true;
         return;
     }
+    const solver::Drop& drop = solved.plan->front();
+    const auto path = solver::WalkTo(*state, static_cast<std::size_t>(drop.block), drop.to);
     const auto world = [&](engine::Vector2Int p) {
         return select->QuadMatrix().At(p.x, p.y)->transform()->position();
     };
     long long f = frame;
-    engine::Vector3 at = world(move->path.front());
+    engine::Vector3 at = world(path.front());
     queue_.Add(f++, Kind::Down, at.x, at.z);
-    for (std::size_t i = 1; i < move->path.size(); ++i) {
-        const engine::Vector3 from = at, to = world(move->path[i]);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const engine::Vector3 from = at, to = world(path[i]);
         for (int s = 1; s <= kStepsPerCell; ++s) {
             const float t = static_cast<float>(s) / kStepsPerCell;
             queue_.Add(f++, Kind::Move, from.x + (to.x - from.x) * t, from.z + (to.z - from.z) * t);

@@ -12,7 +12,7 @@ class PlaySession;
 
 // Plays the level by itself through simulated pointer drags: once the level has settled it
 // reads the board and the blocks from the scene, finds the first drop of a shortest way to
-// clear it (level_solver.h), presses on that block, walks it there a fifth of a cell per frame
+// clear it (game/solver), presses on that block, walks it there a fifth of a cell per frame
 // and lets go; then it looks again. A cleared level is tapped away for the next one. A level
 // it cannot clear is left alone after one log line.
 class Autoplay {

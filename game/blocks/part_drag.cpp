@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/serialize/fields.h"
+#include "game/blocks/board_view.h"
 #include "game/blocks/part_select.h"
+#include "game/blocks/reach_and_drop.h"
 #include "game/blocks/quad_drag.h"
 
 void PartDrag::Init() {
@@ -35,6 +37,12 @@ void PartDrag::OnSetDragStart() {
 
 namespace {
 
+// The board a board cell belongs to.
+const PartSelect* BoardOf(const Quad& boardCell) {
+    const engine::Transform* parent = boardCell.transform()->parent();
+    return parent ? parent->GetComponent<PartSelect>() : nullptr;
+}
+
 // One way along one board axis, as the sliding rule walks it.
 struct Heading {
     TypeDirQuad ahead;   // the side the block moves towards
@@ -55,11 +63,14 @@ void HoldOnAxis(const std::vector<engine::Ref<QuadDrag>>& cells, const Heading& 
     constexpr float kTolerance = 0.05f;
     for (const auto& cell : cells) {
         if (!cell) continue;
-        const engine::Ref<Quad> next = cell->GetQuadConnectDrag(h.ahead, h.behind);
-        const IQuadMap* nextCell = next ? next->quadBase() : nullptr;
-        if (nextCell && nextCell->IsEmpty()) continue;
-        const engine::Ref<Quad> current = cell->QuadCurrent();
+        const engine::Ref<Quad> current = cell->StepBackWhenTaken(h.behind);
         if (!current) continue;
+        if (const PartSelect* board = BoardOf(*current)) {
+            const QuadInfo* at = current->quadBaseInfo();
+            if (at && reach::CanEnter(BoardView(board->QuadMatrix()),
+                                      at->MapPos + reach::StepOf(h.ahead)))
+                continue;
+        }
         const float cellAt = cell->transform()->position().*h.axis;
         const float boardAt = current->transform()->position().*h.axis;
         if (h.sign * (cellAt - boardAt) >= -kTolerance) {

@@ -61,17 +61,16 @@ void QuadDrag::CheckWhenStartDrag() {
     if (IQuadMap* board = CellOf(_quadOtherCheckCurrent)) board->SetQuadOtherCheck({});
 }
 
-engine::Ref<Quad> QuadDrag::GetQuadConnectDrag(TypeDirQuad typeDir, TypeDirQuad typeGet) {
+engine::Ref<Quad> QuadDrag::StepBackWhenTaken(TypeDirQuad typeGet) {
     IQuadMap* board = CellOf(_quadOtherCheckCurrent);
-    if (!board) return {};
-    if (!board->IsEmpty()) {
-        if (auto back = board->GetQuadConnect(typeGet)) {
-            _quadOtherCheckCurrent = back;
-            board = CellOf(back);
-            if (!board) return {};
-        }
-    }
-    return board->GetQuadConnect(typeDir);
+    if (board && !board->IsEmpty())
+        if (auto back = board->GetQuadConnect(typeGet)) _quadOtherCheckCurrent = back;
+    return _quadOtherCheckCurrent;
+}
+
+engine::Ref<Quad> QuadDrag::GetQuadConnectDrag(TypeDirQuad typeDir, TypeDirQuad typeGet) {
+    IQuadMap* board = CellOf(StepBackWhenTaken(typeGet));
+    return board ? board->GetQuadConnect(typeDir) : engine::Ref<Quad>{};
 }
 
 void QuadDrag::CheckWhenDropDone() {

@@ -30,6 +30,9 @@ class QuadDrag : public QuadBase<QuadDragInfo> {
     // The board neighbour on side `typeDir` of the current board cell, stepping back once
     // towards `typeGet` first when the current board cell is taken.
     engine::Ref<Quad> GetQuadConnectDrag(TypeDirQuad typeDir, TypeDirQuad typeGet);
+    // The first half of that: when the current board cell is taken, step back once towards
+    // `typeGet`; the current board cell afterwards.
+    engine::Ref<Quad> StepBackWhenTaken(TypeDirQuad typeGet);
 
     // The drop check of this cell: register on the board cell under it, then send the cup
     // out when that board cell has an open gate of the cell's content id.

@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/transform.h"
 #include "game/blocks/part_select.h"
+#include "game/blocks/reach_and_drop.h"
 
 void QuadMap::BorderSet() {
     QuadBase::BorderSet();
@@ -27,14 +28,10 @@ void QuadMap::CreateMap(bool isCreateMap) {
 }
 
 bool QuadMap::GetDirOut(GateOut& gateOut, int idType) {
-    gateOut = GateOut{};
-    for (const GateOut& gate : info.lGateOut) {
-        if (isHaveQuadDir(gate.Type)) continue;
-        if (gate.idType != idType) continue;
-        gateOut = gate;
-        return true;
-    }
-    return false;
+    const GateOut* gate = reach::OpenGate(info.lGateOut, idType,
+                                          [this](TypeDirQuad side) { return isHaveQuadDir(side); });
+    gateOut = gate ? *gate : GateOut{};
+    return gate != nullptr;
 }
 
 BorderQuad* QuadMap::GetBorderQuad(TypeDirQuad typeDirQuad) const {
