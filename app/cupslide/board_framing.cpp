@@ -52,7 +52,8 @@ std::optional<float> TopBarBottom(const engine::Rect& view) {
 // the room around it.
 std::optional<engine::Bounds> FramedBox(const engine::GameObject& level) {
     const engine::GameObject* board = &level;
-    if (const auto* select = level.GetComponentInChildren<PartSelect>()) board = select->gameObject();
+    if (const auto* select = level.GetComponentInChildren<PartSelect>())
+        board = select->gameObject();
     std::optional<engine::Bounds> box;
     for (const engine::Renderer* r : board->GetComponentsInChildren<engine::Renderer>()) {
         if (!r->enabled() || !r->mesh()) continue;

@@ -33,8 +33,8 @@ bool FrameLoop::RunFrame() {
     session_.AfterFrame();
     framing_.Follow(session_.level().root());
 
-    const bool over = !open || engine::Application::quitRequested() ||
-                      driver_.Done(frame_, platform_.realTime());
+    const bool over =
+        !open || engine::Application::quitRequested() || driver_.Done(frame_, platform_.realTime());
     platform_.Draw();
     if (over && !options_.screenshot.empty() && !platform_.WriteScreenshot(options_.screenshot))
         exitCode_ = 1;

@@ -5,7 +5,8 @@
 namespace cupslide {
 
 bool HeadlessPlatform::WriteScreenshot(const std::string& file) {
-    engine::Debug::LogError("cupslide: " + file + " not written: nothing is drawn without a window");
+    engine::Debug::LogError("cupslide: " + file +
+                            " not written: nothing is drawn without a window");
     return false;
 }
 

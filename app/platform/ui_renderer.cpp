@@ -116,7 +116,7 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
             // How much the transforms above scale it (a panel growing in), from its laid-out
             // size in canvas units.
             const engine::Rect units = rt->rect();
-            const float scale = units.height > 0.0f ? rect->height / (units.height * ppu)
+            const float scale = units.height > 0.0f  ? rect->height / (units.height * ppu)
                                 : units.width > 0.0f ? rect->width / (units.width * ppu)
                                                      : 1.0f;
             if (const auto* image = dynamic_cast<const engine::Image*>(g))
@@ -130,8 +130,7 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     texts_.Sweep();
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r,
-                           float pixelsPerUnit) {
+void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r, float pixelsPerUnit) {
     const engine::Color c = image.color;
     glUniform4f(program_.Uniform("uColor"), c.r, c.g, c.b, image.drawnAlpha());
     const bool filled = image.type == engine::ImageType::Filled;
@@ -164,12 +163,12 @@ void UiRenderer::DrawImage(const engine::Image& image, const engine::Rect& r,
     glUniform4f(program_.Uniform("uRect"), shown.x, shown.y, shown.width, shown.height);
     // Rounded as the corners of the whole rectangle, so a shrinking fill keeps its shape; at
     // most kMaxRadius canvas units, and square where it covers the screen (a backdrop).
-    const bool backdrop = r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= screen_.x &&
-                          r.yMax() >= screen_.y;
+    const bool backdrop =
+        r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= screen_.x && r.yMax() >= screen_.y;
     const float radius =
         backdrop ? 0.0f
-                 : std::min(std::min({r.width, r.height, shown.width * 2.0f,
-                                      shown.height * 2.0f}) * 0.22f,
+                 : std::min(std::min({r.width, r.height, shown.width * 2.0f, shown.height * 2.0f}) *
+                                0.22f,
                             kMaxRadius * pixelsPerUnit);
     glUniform1f(program_.Uniform("uRadius"), radius);
     const float x0 = shown.x, y0 = shown.y, x1 = shown.xMax(), y1 = shown.yMax();

@@ -79,10 +79,9 @@ TEST_F(WindowTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
 
 TEST_F(WindowTest, ScriptedDragInTheWindowDeliversACupAndTheRunEndsAfterTheScript) {
     const auto script = scratch_.Write("drag.txt", "20 drag 2 3 0 3\n35 drag 0 3 0 2\n");
-    const ProgramRun run =
-        RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--width", "400", "--height",
-                 "640", "--script", script.string()},
-                Display::Window);
+    const ProgramRun run = RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--width",
+                                    "400", "--height", "640", "--script", script.string()},
+                                   Display::Window);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Says("cupslide: level 1: 1 of 3 cups delivered")) << run.output;
 }
