@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/core/component_registry.h"
 #include "screens_fixture.h"
 
 namespace {
+
+// A menu of its own kind: not the menu screen, which is matched by exact class.
+class FancyMenu : public UI::Panel::UiMenu {
+    ENGINE_COMPONENT(FancyMenu)
+};
+ENGINE_REGISTER_COMPONENT(FancyMenu, "Tests.FancyMenu", "tests")
 
 using UI::UIController;
 using UI::UIState;
@@ -96,6 +104,20 @@ TEST_F(UIControllerTest, AStateWithoutAScreenIsRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(changes.empty());
     Frames(10);
     EXPECT_TRUE(Visible("GamePlay")) << "the current screen stays";
+}
+
+TEST_F(UIControllerTest, APanelDerivedFromAScreenIsNotThatScreen) {
+    std::string text = SceneText();
+    text.replace(text.find(R"("type": "UiMenu")"), 16, R"("type": "FancyMenu")");
+    template_ = engine::ObjectTemplate::FromText(text, "screens");
+    ASSERT_NE(template_, nullptr);
+    UIController* ui = engine::Instantiate(*template_)->GetComponent<UIController>();
+    EXPECT_EQ(ui->panelCount(), 4u);
+    EXPECT_THROW(ui->GetPanel(UIState::Menu), std::out_of_range);
+    engine::LogCapture log;
+    Frames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "state"));
+    EXPECT_EQ(ui->currentState, UIState::None);
 }
 
 TEST_F(UIControllerTest, ASecondSwitchDuringAHideTakesOverThePendingOne) {
