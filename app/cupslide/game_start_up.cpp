@@ -2,12 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/start_up_hooks.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/scene_loader.h"
-#include "game/board/global_data.h"
-#include "game/levels/level_data_load.h"
-#include "lib/serialisation/obj_spawn_from_json.h"
 
 namespace cupslide {
 
@@ -16,10 +14,9 @@ bool StartUpGame(const ProgramOptions& options) {
     if (!options.prefs.empty()) engine::PlayerPrefs::Open(options.prefs);
     if (options.seed) engine::Random::InitState(*options.seed);
 
-    // The start-up hooks: independent of each other, all before the first scene.
-    LevelDataLoad::LoadData();
-    Wyx::Plugin::ObjSpawnFromJson::Init();
-    GlobalData::LoadData();
+    // The start-up hooks (catalogues, the player profile) need the resource folder and the
+    // store, and run before the first scene.
+    engine::RunStartUpHooks();
 
     if (!engine::SceneLoader::Load("Scenes/Game")) {
         engine::Debug::LogError(

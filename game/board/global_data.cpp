@@ -1,5 +1,6 @@
 #include "game/board/global_data.h"
 
+#include "engine/core/start_up_hooks.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -31,3 +32,6 @@ const ScriptableObjShape* GlobalData::GetPartScriptablleObject(int id) {
         if (def->_shapeInfo.Id == id) return def.get();
     return nullptr;
 }
+
+// Loaded once, before the first scene.
+ENGINE_START_UP_HOOK(GlobalData::LoadData)

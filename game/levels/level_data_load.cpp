@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/core/start_up_hooks.h"
 #include "engine/resources/resources.h"
 #include "lib/serialisation/read_write_data_json.h"
 
@@ -27,3 +28,6 @@ std::optional<nlohmann::ordered_json> LevelDataLoad::GetDataLevel(int level) {
     if (!chosen) chosen = &_allDataLevel[engine::Random::Range(0, MaxLevel())];
     return Wyx::Json::ReadWriteDataJson::StringToJsonArray(chosen->text);
 }
+
+// Loaded once, before the first scene.
+ENGINE_START_UP_HOOK(LevelDataLoad::LoadData)

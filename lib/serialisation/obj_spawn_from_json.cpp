@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/start_up_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/instantiate.h"
@@ -183,3 +184,6 @@ std::vector<ObjSpawnCtl*> ObjSpawnFromJson::ReadObjectListText(std::string_view 
 }
 
 }  // namespace Wyx::Plugin
+
+// Loaded once, before the first scene.
+ENGINE_START_UP_HOOK(Wyx::Plugin::ObjSpawnFromJson::Init)
