@@ -5,8 +5,8 @@
 namespace cupslide {
 
 // What runs once before the first frame: the resource folder, preference store and random
-// seed the options name, the catalogues the game loads before its first scene (level texts,
-// object templates, content and shape definitions), then the game scene. False (after an error
+// seed the options name, the start-up hooks (level texts, object templates, content and shape
+// definitions, the player profile), then the game scene. False (after an error
 // line) when the scene cannot be loaded.
 bool StartUpGame(const ProgramOptions& options);
 
