@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/camera/screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/flow/id_and_num.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_endgame.h"
 #include "game/ui/ui_game_play.h"
@@ -64,6 +66,39 @@ TEST_F(GameSceneScreensTest, TheShippedSceneHasTheFourScreensAndOpensOnTheMenu) 
     for (const auto& call : play->GetComponent<engine::Button>()->onClick.persistentCalls())
         callsMenu |= call.method == "UiMenu.ClickPlay";
     EXPECT_TRUE(callsMenu);
+}
+
+TEST_F(GameSceneScreensTest, SixCounterBadgesFitSideBySideInTheInGameBar) {
+    ASSERT_TRUE(engine::SceneLoader::Load("Scenes/Game"));
+    UIController* ui = UIController::gInstance();
+    engine::Engine::Step(1.0f / 60.0f);
+    IdAndNumList counts;
+    for (int id = 0; id < 6; ++id) counts.push_back(std::make_shared<IdAndNum>(IdAndNum{id, 3}));
+    ui->SpawnStickCount(counts);
+    ui->ShowIngame();
+    for (int i = 0; i < 60; ++i) engine::Engine::Step(1.0f / 60.0f);
+
+    const auto bar = engine::Engine::scene()
+                         .Find("Canvas/UI/GamePlay/Content/TopBar")
+                         ->GetComponent<engine::RectTransform>()
+                         ->ScreenRect();
+    ASSERT_TRUE(bar);
+    const auto& badges =
+        static_cast<UI::Panel::UiGamePlay*>(ui->GetPanel(UIState::Ingame))->badges();
+    ASSERT_EQ(badges.size(), 6u);
+    float lastRight = bar->x;
+    for (const auto& badge : badges) {
+        const auto r = badge->GetComponent<engine::RectTransform>()->ScreenRect();
+        ASSERT_TRUE(r);
+        EXPECT_GE(r->x, lastRight) << "left to right, apart";
+        EXPECT_GE(r->y, bar->y);
+        EXPECT_LE(r->yMax(), bar->yMax());
+        lastRight = r->xMax();
+    }
+    EXPECT_LE(lastRight, bar->xMax());
+    const auto* clock =
+        engine::Engine::scene().Find("Canvas/UI/GamePlay/Content/TopBar/Clock")->GetComponent<engine::Text>();
+    EXPECT_EQ(clock->text, "01:30");
 }
 
 }  // namespace
