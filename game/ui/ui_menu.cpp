@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "game/ui/ui_controller.h"
 #include "lib/ui/tools.h"
 
@@ -16,7 +17,9 @@ UiMenu::UiMenu() {
 void UiMenu::ClickPlay() {
     if (!lib::tuvo::Tool::Tools::CanClick(this, 0.2f)) return;
     engine::Debug::Log("Click play");
-    UIController::gInstance()->ShowIngame();
+    UIController* screens = UIController::gInstance();
+    if (!screens) throw engine::MissingReferenceError("UiMenu: no screen controller in the scene");
+    screens->ShowIngame();
 }
 
 }  // namespace UI::Panel
