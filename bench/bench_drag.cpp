@@ -15,75 +15,15 @@
 #include "engine/resources/resources.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/object_template.h"
+#include "game_level.h"
 #include "game/blocks/part_drag.h"
-#include "game/blocks/part_drag_info.h"
-#include "game/blocks/part_select_info.h"
 #include "game/board/global_data.h"
-#include "game/board/quad_map_info.h"
 #include "lib/serialisation/obj_spawn_from_json.h"
-#include "lib/serialisation/record_json.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Entry(const Json& record) {
-    return Json::array({{{"Info0", record}}});
-}
-
-Json Board(int side) {
-    auto cells = Json::array();
-    for (int x = 0; x < side; ++x)
-        for (int y = 0; y < side; ++y) {
-            QuadMapInfo cell;
-            cell.nameId = "QuadMap";
-            cell.Position = {static_cast<float>(x), 0.0f, static_cast<float>(y)};
-            cell.MapPos = {x, y};
-            cells.push_back(Entry(Wyx::Json::RecordToJson(cell)));
-        }
-    PartSelectInfo board;
-    board.nameId = "PartSelect";
-    board.sAllQuadInfo = cells.dump();
-    board.MapSize = {side, side};
-    board.Spacing = 1.0f;
-    return Entry(Wyx::Json::RecordToJson(board));
-}
-
-// A block standing with its first cell on (x, y); `shape` lists its cells relative to that.
-Json Block(int x, int y, const std::vector<engine::Vector2Int>& shape, int id) {
-    auto cells = Json::array();
-    PartDragInfo block;
-    for (const auto& s : shape) {
-        QuadDragInfo cell;
-        cell.nameId = "QuadDrag";
-        cell.Position = {static_cast<float>(s.x), 0.0f, static_cast<float>(s.y)};
-        cell.MapPos = s;
-        cell.IdInside = id;
-        cells.push_back(Entry(Wyx::Json::RecordToJson(cell)));
-        block.LQuadDragInfos.push_back(cell);
-    }
-    block.nameId = "PartDrag";
-    block.Position = {static_cast<float>(x), 0.0f, static_cast<float>(y)};
-    block.sAllQuadInfo = cells.dump();
-    block.MapSize = {2, 2};
-    block.Spacing = 1.0f;
-    return Entry(Wyx::Json::RecordToJson(block));
-}
-
-// A side x side board; a 2 x 2 block at the left of an empty corridor along rows 0 and 1, and
-// `blocks` - 1 two-cell blocks packed into the rows above.
-std::vector<PartDrag*> BuildLevel(int side, int blocks, engine::Transform* level) {
-    auto list = Json::array({Board(side)});
-    list.push_back(Block(0, 0, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 0));
-    int placed = 1;
-    for (int y = 3; y < side && placed < blocks; ++y)
-        for (int x = 0; x + 1 < side && placed < blocks; x += 2, ++placed)
-            list.push_back(Block(x, y, {{0, 0}, {1, 0}}, placed % 6));
-    std::vector<PartDrag*> made;
-    for (auto* ctl : Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(list, level))
-        if (auto* block = ctl->GetComponent<PartDrag>()) made.push_back(block);
-    return made;
-}
+using game_level::BlocksFor;
+using game_level::BuildLevel;
 
 // A level of `side` x `side` with its blocks, a camera looking down and the drag controller,
 // with the 2 x 2 block held and carried into the corridor.
@@ -129,10 +69,6 @@ struct HeldLevel {
         return x > 2.9f && x < 3.4f;
     }
 };
-
-int BlocksFor(int side) {
-    return side <= 12 ? 30 : 300;
-}
 
 // One whole frame of the game while the block is held and the pointer moves on.
 void BM_DragFrame(benchmark::State& state) {

@@ -33,4 +33,27 @@ void BM_EngineStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineStep)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// Destroying a tree of that shape at once; the time per object (items per second) stays the
+// same from a small level to a huge one.
+void BM_SceneTeardown(benchmark::State& state) {
+    engine::Engine::Reset();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* root = engine::GameObject::Create("Level");
+        engine::Transform* parent = root->transform();
+        for (int i = 1; i < count; ++i) {
+            const bool container = i % 50 == 1;
+            auto* go = engine::GameObject::Create("o", container ? root->transform() : parent);
+            go->AddComponent<Spinner>();
+            if (container) parent = go->transform();
+        }
+        state.ResumeTiming();
+        engine::Object::DestroyImmediate(root);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_SceneTeardown)->RangeMultiplier(4)->Range(2000, 32000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

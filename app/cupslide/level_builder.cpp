@@ -34,8 +34,9 @@ bool LevelBuilder::Build(int level) {
     std::vector<engine::Ref<PartDrag>> blocks;
     std::vector<PartDrag*> counted;
     bool hasBoard = false;
-    for (Wyx::Plugin::ObjSpawnCtl* made :
+    for (const auto& made :
          Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(*objects, root_->transform())) {
+        if (!made) continue;
         if (made->GetComponent<PartSelect>()) hasBoard = true;
         if (PartDrag* block = made->GetComponent<PartDrag>()) {
             blocks.emplace_back(block);

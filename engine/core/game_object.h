@@ -86,6 +86,8 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
     bool destroying_ = false;
+    // Where the scene keeps this object in its list, so removing it takes no search.
+    std::size_t sceneSlot_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -25,6 +25,7 @@ Scene& Scene::active() { return Engine::scene(); }
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
     GameObject* go = owned.get();
+    go->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(owned));
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = go;
@@ -151,10 +152,13 @@ void Scene::DestroyImmediate(GameObject* object) {
     for (GameObject* go : order) {
         for (auto& c : go->components_) c->MarkDead();
         go->MarkDead();
-        auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [go](const auto& p) { return p.get() == go; });
-        graveyardObjects_.push_back(std::move(*it));
-        *it = std::move(objects_.back());
+        // The last object takes the freed slot.
+        const std::size_t slot = go->sceneSlot_;
+        graveyardObjects_.push_back(std::move(objects_[slot]));
+        if (slot + 1 != objects_.size()) {
+            objects_[slot] = std::move(objects_.back());
+            objects_[slot]->sceneSlot_ = slot;
+        }
         objects_.pop_back();
     }
     HierarchyChanged();

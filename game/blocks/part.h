@@ -55,8 +55,9 @@ class Part : public Wyx::Plugin::BaseObjSpawn<T> {
         auto parsed = Wyx::Json::SafeJson::Parse(this->info.sAllQuadInfo);
         if (!parsed.value || !parsed.value->is_array()) return;
         CheckedMapSize(this->info.MapSize, OwnerName());  // reports a size out of range, once
-        for (auto* spawned :
+        for (const auto& spawned :
              Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(*parsed.value, this->transform())) {
+            if (!spawned) continue;
             Quad* quad = spawned->template GetComponent<Quad>();
             if (!quad) continue;
             if (IQuadMap* cell = quad->quadBase()) cell->Init(ConvertToPartInfo());

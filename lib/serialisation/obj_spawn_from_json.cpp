@@ -82,8 +82,10 @@ const std::string* EntryNameId(const nlohmann::ordered_json& entry) {
     return nameId->get_ptr<const std::string*>();
 }
 
-void ApplyRecords(ObjSpawnCtl& ctl, const nlohmann::ordered_json& entry, std::size_t entryIndex) {
-    for (std::size_t i = 0; i < entry.size(); ++i) {
+// Stops when a record destroyed the object: the records after it have nothing to go to.
+void ApplyRecords(const engine::Ref<ObjSpawnCtl>& ctl, const nlohmann::ordered_json& entry,
+                  std::size_t entryIndex) {
+    for (std::size_t i = 0; i < entry.size() && ctl; ++i) {
         const std::string key = "Info" + std::to_string(i);
         const nlohmann::ordered_json& element = entry[i];
         auto record = element.is_object() ? element.find(key) : element.end();
@@ -93,7 +95,7 @@ void ApplyRecords(ObjSpawnCtl& ctl, const nlohmann::ordered_json& entry, std::si
                                     "\" record; not applied");
             continue;
         }
-        ctl.SetObj(static_cast<int>(i), *record);
+        ctl->SetObj(static_cast<int>(i), *record);
     }
 }
 
@@ -139,9 +141,9 @@ ObjSpawnCtl* ObjSpawnFromJson::GetOrCreateObjSpawn(std::string_view nameId,
     return copy ? copy->GetComponent<ObjSpawnCtl>() : nullptr;
 }
 
-std::vector<ObjSpawnCtl*> ObjSpawnFromJson::ReadObjectList(const nlohmann::ordered_json& objectList,
-                                                           engine::Transform* parent) {
-    std::vector<ObjSpawnCtl*> made;
+std::vector<engine::Ref<ObjSpawnCtl>> ObjSpawnFromJson::ReadObjectList(
+    const nlohmann::ordered_json& objectList, engine::Transform* parent) {
+    std::vector<engine::Ref<ObjSpawnCtl>> made;
     if (!objectList.is_array()) {
         engine::Debug::LogError("an object list must be a JSON array; nothing read");
         return made;
@@ -159,7 +161,13 @@ std::vector<ObjSpawnCtl*> ObjSpawnFromJson::ReadObjectList(const nlohmann::order
                                 " levels; the inner list is not read");
         return made;
     }
+    const engine::Ref<engine::Transform> under(parent);
     for (std::size_t e = 0; e < objectList.size(); ++e) {
+        if (!under) {
+            engine::Debug::LogError("the object list's parent was destroyed by entry " +
+                                    std::to_string(e - 1) + "; the rest is not read");
+            break;
+        }
         const nlohmann::ordered_json& entry = objectList[e];
         const std::string* nameId = EntryNameId(entry);
         if (!nameId) {
@@ -169,14 +177,13 @@ std::vector<ObjSpawnCtl*> ObjSpawnFromJson::ReadObjectList(const nlohmann::order
         }
         ObjSpawnCtl* ctl = GetOrCreateObjSpawn(*nameId, parent);
         if (!ctl) continue;
-        ApplyRecords(*ctl, entry, e);
-        made.push_back(ctl);
+        ApplyRecords(made.emplace_back(ctl), entry, e);
     }
     return made;
 }
 
-std::vector<ObjSpawnCtl*> ObjSpawnFromJson::ReadObjectListText(std::string_view objectListText,
-                                                               engine::Transform* parent) {
+std::vector<engine::Ref<ObjSpawnCtl>> ObjSpawnFromJson::ReadObjectListText(
+    std::string_view objectListText, engine::Transform* parent) {
     std::optional<nlohmann::ordered_json> list =
         Json::SafeJson::ParseOrLog(objectListText, "object list text");
     if (!list) return {};

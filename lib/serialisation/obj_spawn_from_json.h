@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/templates/object_template.h"
 #include "lib/serialisation/obj_spawn_ctl.h"
 
@@ -38,14 +39,15 @@ class ObjSpawnFromJson {
     // The reading loop: one copy under `parent` per entry of `objectList`, in order, each
     // given every record of its entry before the next entry starts. An entry of the wrong
     // shape, or whose template is not found, is skipped with an error line; a module record
-    // that cannot be applied is skipped and the rest of its entry is still read. Gives the
-    // objects made, in list order; none when `objectList` is not an array or `parent` is none.
-    static std::vector<ObjSpawnCtl*> ReadObjectList(const nlohmann::ordered_json& objectList,
-                                                    engine::Transform* parent);
+    // that cannot be applied is skipped and the rest of its entry is still read. Gives handles
+    // to the objects made, in list order (one that a record, or anyone since, destroyed reads
+    // as none); nothing when `objectList` is not an array or `parent` is none.
+    static std::vector<engine::Ref<ObjSpawnCtl>> ReadObjectList(
+        const nlohmann::ordered_json& objectList, engine::Transform* parent);
     // The same for a plain (not encrypted) object list text, as containers keep their cells.
     // Text that is not a JSON array gives an error line and no objects.
-    static std::vector<ObjSpawnCtl*> ReadObjectListText(std::string_view objectListText,
-                                                        engine::Transform* parent);
+    static std::vector<engine::Ref<ObjSpawnCtl>> ReadObjectListText(
+        std::string_view objectListText, engine::Transform* parent);
 };
 
 }  // namespace Wyx::Plugin

@@ -43,6 +43,9 @@ class ObjectListReadingTest : public engine::test::EngineTest {
         resources_.Write("ObjCreateLevel/Loose.json", CounterTemplate("Other", 1));
         resources_.Write("ObjCreateLevel/Nest.json", R"({"name": "Nest", "components": [
             {"type": "ObjSpawnCtl"}, {"type": "TestNest", "fields": {"info": {"nameId": "Nest"}}}]})");
+        resources_.Write("ObjCreateLevel/Gone.json", R"({"name": "Gone", "components": [
+            {"type": "ObjSpawnCtl"},
+            {"type": "TestSelfDestroy", "fields": {"info": {"nameId": "Gone"}}}]})");
         // Spawnable, but without a record: it has no name id, not even "".
         resources_.Write("ObjCreateLevel/Bare.json",
                          R"({"name": "Bare", "components": [{"type": "ObjSpawnCtl"}]})");
@@ -75,7 +78,27 @@ class ObjectListReadingTest : public engine::test::EngineTest {
 TEST_F(ObjectListReadingTest, CatalogueHoldsTheSpawnableTemplatesOnly) {
     std::vector<std::string> names;
     for (const auto& t : ObjSpawnFromJson::LObjSpawnCtls()) names.push_back(t->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Bare", "Block", "Other", "Nest"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bare", "Block", "Gone", "Other", "Nest"}));
+}
+
+TEST_F(ObjectListReadingTest, HandlesToDestroyedObjectsReadAsNone) {
+    LogCapture log;
+    const auto made = ObjSpawnFromJson::ReadObjectList(ordered_json::parse(R"([
+        [{"Info0": {"nameId": "Block", "Count": 1}}],
+        [{"Info0": {"nameId": "Gone"}},
+         {"Info1": {"AssemblyInfo": "lib", "TypeAssembly": "Wyx.Plugin.Tests.Spin"}}],
+        [{"Info0": {"nameId": "Block", "Count": 3}}]])"),
+                                                       root_->transform());
+    EXPECT_TRUE(log.entries().empty());
+    ASSERT_EQ(made.size(), 3u);
+    // The object that destroyed itself while reading its record takes no further records.
+    EXPECT_FALSE(made[1]);
+    EXPECT_EQ(CountOf(made[2]->gameObject()), 3);
+
+    engine::Object::DestroyImmediate(made[0]->gameObject());
+    EXPECT_FALSE(made[0]);
+    EXPECT_TRUE(made[2]);
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Block"}));
 }
 
 TEST_F(ObjectListReadingTest, TwoEntriesOfOneTemplateGiveIndependentCopies) {

@@ -87,6 +87,16 @@ class TestNest : public Wyx::Plugin::BaseObjSpawn<NestInfo> {
     }
 };
 
+// Destroys its own object as it reads its record, as a record that finds itself unusable may.
+class TestSelfDestroy : public Wyx::Plugin::BaseObjSpawn<CounterInfo> {
+    ENGINE_COMPONENT(TestSelfDestroy)
+  public:
+    void SetInfoFromJson(std::string_view tInfo) override {
+        BaseObjSpawn<CounterInfo>::SetInfoFromJson(tInfo);
+        engine::Object::DestroyImmediate(gameObject());
+    }
+};
+
 // Registered, but reads no records.
 class TestPlain : public engine::Component {
     ENGINE_COMPONENT(TestPlain)
