@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/camera/screen.h"
 #include "engine/core/engine.h"
@@ -66,6 +67,33 @@ TEST_F(GameSceneScreensTest, TheShippedSceneHasTheFourScreensAndOpensOnTheMenu) 
     for (const auto& call : play->GetComponent<engine::Button>()->onClick.persistentCalls())
         callsMenu |= call.method == "UiMenu.ClickPlay";
     EXPECT_TRUE(callsMenu);
+}
+
+// The calls a control's taps make, as "Type.Method" on "target".
+std::vector<std::string> Calls(const char* control) {
+    std::vector<std::string> out;
+    const auto* object = engine::Engine::scene().Find(control);
+    if (!object) return {"no control " + std::string(control)};
+    for (const auto& call : object->GetComponent<engine::Button>()->onClick.persistentCalls())
+        out.push_back(call.method + " on " + (call.target ? call.target->name() : "nothing"));
+    return out;
+}
+
+TEST_F(GameSceneScreensTest, TheControlsLeadToTheGameplayController) {
+    ASSERT_TRUE(engine::SceneLoader::Load("Scenes/Game"));
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Calls("Canvas/UI/Menu/Content/Card/Play"),
+              V({"UiMenu.ClickPlay on Menu", "GamePlayCtl.Play on GamePlay"}));
+    EXPECT_EQ(Calls("Canvas/UI/Endgame/Content/Card/Next"), V({"GamePlayCtl.NextLevel on GamePlay"}));
+    EXPECT_EQ(Calls("Canvas/UI/Endgame/Content/Card/Home"), V({"GamePlayCtl.Home on GamePlay"}));
+    EXPECT_EQ(Calls("Canvas/UI/Timeout/Content/Card/Retry"), V({"GamePlayCtl.Replay on GamePlay"}));
+    EXPECT_EQ(Calls("Canvas/UI/Timeout/Content/Card/Home"), V({"GamePlayCtl.Home on GamePlay"}));
+    const auto& play = engine::Engine::scene()
+                           .Find("Canvas/UI/Menu/Content/Card/Play")
+                           ->GetComponent<engine::Button>()
+                           ->onClick.persistentCalls();
+    ASSERT_EQ(play.size(), 2u);
+    EXPECT_EQ(play[1].argument, engine::MethodArg(true));
 }
 
 TEST_F(GameSceneScreensTest, SixCounterBadgesFitSideBySideInTheInGameBar) {
