@@ -1,6 +1,8 @@
 #include "game/flow/load_level_game_play.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
@@ -63,13 +65,24 @@ void LoadLevelGamePlay::LoadMap(int level) {
     for (int i = transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(transform()->GetChild(i)->gameObject());
 
-    const auto objects = LevelDataLoad::GetDataLevel(level);
+    // Why a text cannot be read is told by the reader; it goes into the one line below.
+    std::optional<nlohmann::ordered_json> objects;
+    std::vector<engine::LogEntry> reasons;
+    {
+        engine::LogCapture capture;
+        objects = LevelDataLoad::GetDataLevel(level);
+        reasons = capture.entries();
+    }
     if (!objects) {
+        std::string why;
+        for (const auto& reason : reasons) why += (why.empty() ? " (" : "; ") + reason.message;
+        if (!why.empty()) why += ")";
         engine::Debug::LogError(name() + ": level " + std::to_string(level) +
-                                " has no readable level text; it holds no blocks and ends only "
-                                "when its countdown runs out");
+                                " has no readable level text" + why +
+                                "; it holds no blocks and ends only when its countdown runs out");
         return;
     }
+    for (const auto& line : reasons) engine::Debug::Write(line.level, line.message);
     Wyx::Plugin::ObjSpawnFromJson::ReadObjectList(*objects, copy->transform());
 }
 

@@ -95,10 +95,13 @@ TEST_P(UnreadableLevelTest, GivesALevelThatEndsOnlyThroughItsCountdown) {
     LoadScene();
     Frames(2);
 
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error,
-                         "LoadLevel: level 1 has no readable level text; it holds no blocks and "
-                         "ends only when its countdown runs out"),
-              1);
+    // One line, naming the level, why its text cannot be read, and what that leaves.
+    ASSERT_EQ(log_.Count(engine::LogLevel::Error), 1);
+    const std::string& line = log_.entries().back().message;
+    EXPECT_EQ(line.rfind("LoadLevel: level 1 has no readable level text (", 0), 0u) << line;
+    EXPECT_NE(line.find("); it holds no blocks and ends only when its countdown runs out"),
+              std::string::npos)
+        << line;
     EXPECT_EQ(level().transform()->childCount(), 0);
     EXPECT_TRUE(level().idAndNums().empty());
 
