@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     if (options->headless)
         platform = std::make_unique<HeadlessPlatform>(options->width, options->height);
     else
-        platform = SdlPlatform::Open("Cupslide", options->width, options->height);
+        platform = SdlPlatform::Open("Cupslide", options->width, options->height,
+                                     options->antialiasing, options->stats);
     if (!platform) return 1;
 
     if (!StartUpGame(*options)) return 1;

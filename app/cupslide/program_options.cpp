@@ -23,12 +23,20 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--seed", o.seed, "seed the random source with N, so a run plays the same");
     app.add_option("--width", o.width, "window width in points")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
+    app.add_flag("--stats", o.stats,
+                 "print frame times, draw calls, triangles, start-up time and peak memory at exit");
+    std::string antialiasing = "auto";
+    app.add_option("--antialiasing", antialiasing,
+                   "edge smoothing: auto (from the GPU), msaa (4x multisampling) or smooth (one "
+                   "pass over the picture, for software rasterisers)")
+        ->check(CLI::IsMember({"auto", "msaa", "smooth"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
         return std::nullopt;
     }
+    ParseAntialiasing(antialiasing, o.antialiasing);  // one of the names checked above
     if (o.autoplay && !o.script.empty()) {
         std::cerr << "--autoplay and --script both drive the pointer: give one of them\n";
         exitCode = 2;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/platform/antialiasing.h"
+
 namespace cupslide {
 
 // What the command line asks of the game program.
@@ -25,6 +27,9 @@ struct ProgramOptions {
     std::optional<std::uint32_t> seed;
     int width = 720;
     int height = 1280;
+    // Prints frame, start-up and memory figures as the program stops (frame_stats.h).
+    bool stats = false;
+    Antialiasing antialiasing = Antialiasing::Auto;
 };
 
 // Reads the options; none when the program should stop at once with `exitCode` (help shown,

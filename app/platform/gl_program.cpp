@@ -1,13 +1,22 @@
 #include "app/platform/gl_program.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace cupslide {
 namespace {
 
+const char* Prelude(const char* source) {
+    if (std::string_view(source).starts_with("#version")) return "";
+    static const bool es = !epoxy_is_desktop_gl();
+    return es ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
+              : "#version 330 core\n";
+}
+
 GLuint Compile(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {Prelude(source), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -4,6 +4,12 @@
 
 namespace cupslide {
 
+bool ClosedMesh(const engine::Mesh& mesh) {
+    for (const char* name : {"Cube", "Sphere", "Capsule", "Cylinder", "Cup"})
+        if (&mesh == engine::Mesh::Primitive(name).get()) return true;
+    return false;
+}
+
 MeshBuffers::~MeshBuffers() {
     for (auto& [key, entry] : entries_) Free(entry.gpu);
 }
@@ -43,6 +49,7 @@ GpuMesh MeshBuffers::Upload(const engine::Mesh& mesh) {
     }
     std::vector<std::uint32_t> indices;
     GpuMesh gpu;
+    gpu.closed = ClosedMesh(mesh);
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         const auto& tris = mesh.GetTriangles(s);
         gpu.subMeshes.push_back(

@@ -13,8 +13,10 @@ class Mesh;
 namespace cupslide {
 
 // One mesh on the GPU: interleaved positions and normals, and one index range per sub-mesh.
+// A closed mesh is only ever seen from outside, so its back faces need not be drawn.
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
+    bool closed = false;
     struct Range {
         GLsizei count;
         std::size_t offset;  // bytes into the index buffer
@@ -24,6 +26,10 @@ struct GpuMesh {
 
 // The GPU copies of the meshes drawn, made on first use. A mesh whose asset is gone (a
 // generated mesh of a destroyed object) loses its copy at the next Sweep.
+// Whether the mesh is one of the built-in solids seen from outside only: the cube, sphere,
+// capsule and cylinder, and the cup, which is seen from above.
+bool ClosedMesh(const engine::Mesh& mesh);
+
 class MeshBuffers {
   public:
     MeshBuffers() = default;

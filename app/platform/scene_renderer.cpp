@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/mat3x3.hpp>
 #include <vector>
 
 #include "engine/camera/camera.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
@@ -18,70 +15,140 @@
 namespace cupslide {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// The normal goes through the inverse transpose of the model's turn-and-scale, which for a
+// placement without shear is the matrix itself with each column divided by its squared length.
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
+uniform mat4 uWorldToShadow;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vColor;
+out vec3 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat3 m = mat3(model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vec3 n = normalize(m * (aNormal / scale2));
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = n;
+    vColor = aColor;
+    vShadow = (uWorldToShadow * vec4(world.xyz + n * 0.02, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
+in vec3 vShadow;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uEye;
 uniform float uGlow;
-uniform mat4 uWorldToShadow;
 uniform sampler2DShadow uShadow;
 out vec4 fragColor;
-// How much of the light reaches this point: 1 in full light, 0 in shade, soft at the edges.
-float Lit(vec3 n) {
-    vec4 s = uWorldToShadow * vec4(vWorld + n * 0.02, 1.0);
-    vec3 p = s.xyz / s.w;
-    if (p.z >= 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadow, vec3(p.xy + vec2(x, y) * texel * 1.5, p.z - 0.0015));
-    return sum / 9.0;
+// How much of the light reaches this point: 1 in full light, 0 in shade; the filtered lookup
+// blends across a texel, which softens the shadow's edge.
+float Lit() {
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    return texture(uShadow, vec3(vShadow.xy, vShadow.z - 0.002));
 }
 void main() {
     vec3 n = normalize(vNormal);
     vec3 sky = vec3(0.62, 0.60, 0.58);
     vec3 ground = vec3(0.30, 0.26, 0.24);
     vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
-    float light = Lit(n);
+    float light = Lit();
     float diffuse = max(dot(n, uToLight), 0.0) * mix(0.25, 1.0, light);
     vec3 h = normalize(uToLight + normalize(uEye - vWorld));
     float specular = pow(max(dot(n, h), 0.0), 48.0) * 0.18 * step(0.0, diffuse) * light;
-    vec3 lit = uColor.rgb * (ambient + uLightColor * diffuse * 0.55) + uLightColor * specular;
-    fragColor = vec4(mix(min(lit, vec3(1.0)), uColor.rgb, uGlow), uColor.a);
+    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse * 0.55) + uLightColor * specular;
+    fragColor = vec4(mix(min(lit, vec3(1.0)), vColor.rgb, uGlow), vColor.a);
 }
 )";
 
-bool Transparent(const engine::Renderer& r) {
-    for (const auto& m : r.sharedMaterials())
-        if (m && m->color().a < 0.999f) return true;
-    return false;
+void SetViewport(const engine::Rect& view) {
+    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y),
+               static_cast<GLsizei>(view.width), static_cast<GLsizei>(view.height));
+}
+
+void Grow(engine::Bounds& into, bool& any, const engine::Bounds& b) {
+    if (any) {
+        into.Encapsulate(b);
+    } else {
+        into = b;
+        any = true;
+    }
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer() : program_(kVertex, kFragment) {}
 
+std::size_t SceneRenderer::StreamMoving(engine::Vector3 eye, engine::Bounds& opaqueBounds,
+                                        bool& anyOpaque) {
+    struct Item {
+        engine::Renderer* renderer;
+        const GpuMesh* gpu;
+        float distance;
+    };
+    std::vector<Item> opaque, clear;
+    for (engine::Renderer* r : set_.moving()) {
+        if (!r->mesh()) continue;
+        const GpuMesh& gpu = meshes_.Get(r->mesh());
+        bool seeThrough = false;
+        for (const auto& m : r->sharedMaterials()) seeThrough |= m && m->color().a < 0.999f;
+        if (seeThrough) {
+            clear.push_back({r, &gpu, engine::Vector3::Distance(eye, r->transform()->position())});
+        } else {
+            opaque.push_back({r, &gpu, 0.0f});
+            Grow(opaqueBounds, anyOpaque, r->bounds());
+        }
+    }
+    // Opaque ones by mesh, so that each part of a mesh is one run of instances.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item& a, const Item& b) { return a.gpu < b.gpu; });
+    for (std::size_t first = 0; first < opaque.size();) {
+        std::size_t last = first;
+        while (last < opaque.size() && opaque[last].gpu == opaque[first].gpu) ++last;
+        const GpuMesh& gpu = *opaque[first].gpu;
+        for (int s = 0; s < static_cast<int>(gpu.subMeshes.size()); ++s)
+            for (std::size_t i = first; i < last; ++i)
+                stream_.Add(gpu, s, opaque[i].renderer->transform()->localToWorldMatrix(),
+                            MaterialColor(opaque[i].renderer->sharedMaterials(), s));
+        first = last;
+    }
+    const std::size_t seeThroughRuns = stream_.runs();
+    std::stable_sort(clear.begin(), clear.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    for (const Item& item : clear)
+        for (int s = 0; s < static_cast<int>(item.gpu->subMeshes.size()); ++s)
+            stream_.Add(*item.gpu, s, item.renderer->transform()->localToWorldMatrix(),
+                        MaterialColor(item.renderer->sharedMaterials(), s));
+    return seeThroughRuns;
+}
+
+void SceneRenderer::StreamParticles() {
+    static const std::shared_ptr<engine::Mesh> cube = engine::Mesh::Primitive("Cube");
+    const GpuMesh& gpu = meshes_.Get(cube);
+    for (const ParticleSprite& s : particles_.Sprites()) {
+        glm::mat4 model(s.size);
+        model[3] = glm::vec4(s.position.x, s.position.y, s.position.z, 1.0f);
+        stream_.Add(gpu, 0, model, s.color);
+    }
+}
+
 void SceneRenderer::Draw(int screenWidth, int screenHeight) {
+    counts_ = {};
     glViewport(0, 0, screenWidth, screenHeight);
     engine::Camera* camera = engine::Camera::main();
     const engine::Color bg = camera ? camera->backgroundColor() : engine::Color::black();
@@ -89,51 +156,56 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshes_.Sweep();
+    const DrawSet::Frame change = set_.Follow();
     if (!camera) return;
-
-    const engine::Rect view = camera->pixelRect();
-    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y),
-               static_cast<GLsizei>(view.width), static_cast<GLsizei>(view.height));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_MULTISAMPLE);
 
     // The scene's first directional light; a soft light from above when it has none.
     engine::Vector3 toLight = engine::Vector3(0.3f, 1.0f, -0.4f).normalized();
     engine::Color lightColor = engine::Color::white() * 0.8f;
-    const engine::Vector3 eye = camera->transform()->position();
-    std::vector<DrawItem> items;
-    std::vector<engine::ParticleSystem*> effects;
-    bool lightFound = false;
-    for (engine::GameObject* root : engine::Engine::scene().GetRootGameObjects()) {
-        if (!lightFound)
-            for (const engine::Light* light : root->GetComponentsInChildren<engine::Light>())
-                if (light->enabled() && light->type == engine::LightType::Directional) {
-                    toLight = (-light->transform()->forward()).normalized();
-                    lightColor = light->color * light->intensity;
-                    lightFound = true;
-                    break;
-                }
-        for (engine::Renderer* r : root->GetComponentsInChildren<engine::Renderer>()) {
-            if (!r->enabled() || !r->mesh()) continue;
-            const float d = engine::Vector3::Distance(eye, r->transform()->position());
-            items.push_back({r, d, Transparent(*r)});
+    for (const engine::Light* light : engine::Light::enabledLights())
+        if (light->type == engine::LightType::Directional) {
+            toLight = (-light->transform()->forward()).normalized();
+            lightColor = light->color * light->intensity;
+            break;
         }
-        for (engine::ParticleSystem* p : root->GetComponentsInChildren<engine::ParticleSystem>())
-            if (p->enabled() && p->isPlaying()) effects.push_back(p);
+    const engine::Vector3 eye = camera->transform()->position();
+    if (change.stillChanged || !batchBuilt_) {
+        batch_.Build(set_.still());
+        batchBuilt_ = true;
     }
+
+    std::vector<engine::ParticleSystem*> effects;
+    for (engine::ParticleSystem* p : engine::ParticleSystem::playingEffects())
+        if (p->isActiveAndEnabled()) effects.push_back(p);
     particles_.Advance(effects, engine::Time::deltaTime());
-    // Opaque first, then the see-through ones from far to near.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.transparent != b.transparent) return !a.transparent;
-        return a.transparent && a.distance > b.distance;
-    });
 
-    DrawShadows(*camera, toLight, items);
-    glViewport(static_cast<GLint>(view.x), static_cast<GLint>(view.y),
-               static_cast<GLsizei>(view.width), static_cast<GLsizei>(view.height));
+    stream_.Clear();
+    engine::Bounds casters = batch_.bounds();
+    bool anyCaster = !batch_.empty();
+    const std::size_t seeThrough = StreamMoving(eye, casters, anyCaster);
+    const std::size_t particles = stream_.runs();
+    StreamParticles();
+    stream_.Upload();
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glCullFace(GL_BACK);
+    if (change.anyChange || !shadowValid_ || toLight != shadowLight_) {
+        shadow_.Begin(casters, toLight);
+        // The light's view (glm's right-handed look-at) mirrors ours: fronts wind the other way.
+        glFrontFace(GL_CCW);
+        glEnable(GL_CULL_FACE);
+        batch_.Draw();
+        counts_.drawCalls += batch_.empty() ? 0 : 1;
+        counts_.triangles += batch_.triangles();
+        counts_.drawCalls += stream_.Draw(0, seeThrough, counts_.triangles);
+        shadow_.End();
+        shadowValid_ = true;
+        shadowLight_ = toLight;
+    }
+
+    SetViewport(camera->pixelRect());
+    glFrontFace(GL_CW);  // our triangles wind clockwise seen from the front
     program_.Use();
     const glm::mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
@@ -148,82 +220,26 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
     glActiveTexture(GL_TEXTURE0);
     glUniform1f(program_.Uniform("uGlow"), 0.0f);
-    const GLint modelAt = program_.Uniform("uModel");
-    const GLint normalAt = program_.Uniform("uNormalMatrix");
-    const GLint colorAt = program_.Uniform("uColor");
 
-    for (const DrawItem& item : items) {
-        if (item.transparent) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        const glm::mat4& model = item.renderer->transform()->localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(normalAt, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        const GpuMesh& gpu = meshes_.Get(item.renderer->mesh());
-        const auto& materials = item.renderer->sharedMaterials();
-        glBindVertexArray(gpu.vao);
-        for (std::size_t s = 0; s < gpu.subMeshes.size(); ++s) {
-            // A sub-mesh past the material list takes the last material.
-            const auto& m =
-                materials.empty() ? nullptr : materials[std::min(s, materials.size() - 1)];
-            const engine::Color c = m ? m->color() : engine::Color(1.0f, 0.0f, 1.0f);
-            glUniform4f(colorAt, c.r, c.g, c.b, c.a);
-            glDrawElements(GL_TRIANGLES, gpu.subMeshes[s].count, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(gpu.subMeshes[s].offset));
-        }
-    }
-    DrawParticles();
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-}
+    glEnable(GL_CULL_FACE);
+    batch_.Draw();
+    counts_.drawCalls += batch_.empty() ? 0 : 1;
+    counts_.triangles += batch_.triangles();
+    counts_.drawCalls += stream_.Draw(0, seeThrough, counts_.triangles);
 
-void SceneRenderer::DrawShadows(const engine::Camera& camera, engine::Vector3 toLight,
-                                const std::vector<DrawItem>& items) {
-    shadow_.Begin(camera, toLight);
-    for (const DrawItem& item : items) {
-        if (item.transparent) continue;
-        shadow_.SetModel(item.renderer->transform()->localToWorldMatrix());
-        const GpuMesh& gpu = meshes_.Get(item.renderer->mesh());
-        glBindVertexArray(gpu.vao);
-        for (const GpuMesh::Range& range : gpu.subMeshes)
-            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(range.offset));
-    }
-    glBindVertexArray(0);
-    shadow_.End();
-}
-
-void SceneRenderer::DrawParticles() {
-    const auto sprites = particles_.Sprites();
-    if (sprites.empty()) return;
-    static const std::shared_ptr<engine::Mesh> cube = engine::Mesh::Primitive("Cube");
-    if (!cube) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    const GpuMesh& gpu = meshes_.Get(cube);
-    glBindVertexArray(gpu.vao);
-    const glm::mat3 identity(1.0f);
-    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity));
+    counts_.drawCalls += stream_.Draw(seeThrough, particles, counts_.triangles);
     // Sparkles glow in their own colour rather than taking the light.
     glUniform1f(program_.Uniform("uGlow"), 1.0f);
-    const GLint modelAt = program_.Uniform("uModel");
-    const GLint colorAt = program_.Uniform("uColor");
-    for (const ParticleSprite& s : sprites) {
-        glm::mat4 model(s.size);
-        model[3] = glm::vec4(s.position.x, s.position.y, s.position.z, 1.0f);
-        glUniformMatrix4fv(modelAt, 1, GL_FALSE, glm::value_ptr(model));
-        glUniform4f(colorAt, s.color.r, s.color.g, s.color.b, s.color.a);
-        for (const GpuMesh::Range& range : gpu.subMeshes)
-            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(range.offset));
-    }
+    counts_.drawCalls += stream_.Draw(particles, stream_.runs(), counts_.triangles);
     glUniform1f(program_.Uniform("uGlow"), 0.0f);
+
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace cupslide

@@ -1,6 +1,7 @@
 #include "app/platform/sdl_platform.h"
 
 #include <exception>
+#include <iostream>
 
 #include "app/platform/screenshot.h"
 #include "engine/audio/audio_backend.h"
@@ -8,14 +9,15 @@
 
 namespace cupslide {
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(const std::string& title, int width, int height) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const std::string& title, int width, int height,
+                                               Antialiasing antialiasing, bool stats) {
     // A touch is one pointer: the mouse events SDL would make up from it are not wanted.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     auto window = SdlWindow::Open(title, width, height);
     if (!window) return nullptr;
     try {
         return std::unique_ptr<SdlPlatform>(
-            new SdlPlatform(std::move(window), MixerAudioBackend::Open()));
+            new SdlPlatform(std::move(window), MixerAudioBackend::Open(), antialiasing, stats));
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("cupslide: ") + e.what());
         return nullptr;
@@ -23,13 +25,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const std::string& title, int wid
 }
 
 SdlPlatform::SdlPlatform(std::unique_ptr<SdlWindow> window,
-                         std::unique_ptr<MixerAudioBackend> audio)
-    : window_(std::move(window)), audio_(std::move(audio)) {
+                         std::unique_ptr<MixerAudioBackend> audio, Antialiasing antialiasing,
+                         bool stats)
+    : window_(std::move(window)), audio_(std::move(audio)), target_(antialiasing), stats_(stats) {
     engine::Audio::SetBackend(audio_.get());
 }
 
 SdlPlatform::~SdlPlatform() {
     engine::Audio::SetBackend(nullptr);
+    if (stats_) frameStats_.Print(std::cout);
 }
 
 bool SdlPlatform::PollInput() {
@@ -46,8 +50,15 @@ bool SdlPlatform::PollInput() {
 
 void SdlPlatform::Draw() {
     const int w = width(), h = height();
+    target_.Begin(w, h);
     scene_.Draw(w, h);
     ui_.Draw(w, h);
+    target_.End();
+}
+
+void SdlPlatform::Present() {
+    window_->Present();
+    if (stats_) frameStats_.FrameShown(scene_.lastFrame());
 }
 
 bool SdlPlatform::WriteScreenshot(const std::string& file) {

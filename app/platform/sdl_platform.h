@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/platform/antialiasing.h"
+#include "app/platform/frame_stats.h"
+#include "app/platform/frame_target.h"
 #include "app/platform/input_mapper.h"
 #include "app/platform/mixer_audio_backend.h"
 #include "app/platform/platform.h"
@@ -18,7 +21,9 @@ namespace cupslide {
 class SdlPlatform final : public Platform {
   public:
     // None (after an error line that says what is missing) when no window can be opened.
-    static std::unique_ptr<SdlPlatform> Open(const std::string& title, int width, int height);
+    // With `stats` the frame figures (frame_stats.h) are printed when the window closes.
+    static std::unique_ptr<SdlPlatform> Open(const std::string& title, int width, int height,
+                                             Antialiasing antialiasing, bool stats);
     ~SdlPlatform() override;
 
     bool PollInput() override;
@@ -27,17 +32,21 @@ class SdlPlatform final : public Platform {
     bool realTime() const override { return true; }
     void Draw() override;
     bool WriteScreenshot(const std::string& file) override;
-    void Present() override { window_->Present(); }
+    void Present() override;
 
   private:
-    SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<MixerAudioBackend> audio);
+    SdlPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<MixerAudioBackend> audio,
+                Antialiasing antialiasing, bool stats);
 
     // Declared in the order they are made; the renderers need the window's context.
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<MixerAudioBackend> audio_;
+    FrameTarget target_;
     SceneRenderer scene_;
     UiRenderer ui_;
     InputMapper input_;
+    bool stats_;
+    FrameStats frameStats_;
 };
 
 }  // namespace cupslide

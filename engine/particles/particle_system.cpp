@@ -8,9 +8,26 @@
 #include "engine/serialize/fields.h"
 
 namespace engine {
+namespace {
+
+std::vector<ParticleSystem*>& Playing() {
+    static std::vector<ParticleSystem*> playing;
+    return playing;
+}
+
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::playingEffects() {
+    return Playing();
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (playing_) std::erase(Playing(), this);
+}
 
 void ParticleSystem::Play(bool withChildren) {
     if (!withChildren) {
+        if (!playing_) Playing().push_back(this);
         playing_ = true;
         time_ = 0.0f;
         TickList::Join(this, [](Component& c) { static_cast<ParticleSystem&>(c).Advance(); });
@@ -22,6 +39,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren) {
     if (!withChildren) {
+        if (playing_) std::erase(Playing(), this);
         playing_ = false;
         time_ = 0.0f;
         TickList::Leave(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 
@@ -30,6 +32,9 @@ class ParticleSystem final : public Component {
     bool isPlaying() const { return playing_; }
     // Seconds of game time into the current cycle.
     float time() const { return time_; }
+    // Every effect that plays, in the order they started, for the app that draws them.
+    static const std::vector<ParticleSystem*>& playingEffects();
+    ~ParticleSystem() override;
 
     void Serialize(Fields& f) override;
 

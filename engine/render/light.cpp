@@ -4,6 +4,32 @@
 #include "engine/serialize/fields.h"
 
 namespace engine {
+namespace {
+
+std::vector<Light*>& Enabled() {
+    static std::vector<Light*> lights;
+    return lights;
+}
+
+}  // namespace
+
+const std::vector<Light*>& Light::enabledLights() {
+    return Enabled();
+}
+
+// Normally gone from the list in OnDisable; a scene torn down without callbacks still must not
+// leave it behind.
+Light::~Light() {
+    std::erase(Enabled(), this);
+}
+
+void Light::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Light::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 void Light::Serialize(Fields& f) {
     f("type", type);

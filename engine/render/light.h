@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 
@@ -20,6 +22,14 @@ class Light final : public Component {
     float range = 10.0f;  // point lights only, in world units
 
     void Serialize(Fields& f) override;
+
+    // Every enabled light on an active object, in the order they were switched on.
+    static const std::vector<Light*>& enabledLights();
+    ~Light() override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

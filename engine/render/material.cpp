@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ void Material::SetColor(std::string_view property, Color value) {
         it->second = value;
     else
         colors_.emplace(std::string(property), value);
+    DrawList::NoteColorChanged();
 }
 
 Color Material::GetColor(std::string_view property) const {

@@ -1,5 +1,6 @@
 // The built-in shapes, generated once in code so that renderers and bounds work without mesh
-// files: a unit cube, spheres of diameter 1, capsules and cylinders two units tall.
+// files: a unit cube, spheres of diameter 1, capsules and cylinders two units tall, and a
+// takeaway cup.
 #include <array>
 #include <cmath>
 #include <map>
@@ -13,11 +14,15 @@ namespace {
 
 constexpr int kAround = 24;    // segments around the y axis
 constexpr int kLatitude = 16;  // segments from pole to pole (even, so capsules split evenly)
+// A cup is some 25 pixels wide on a phone held upright: ten sides are a circle there (they
+// stray from it by less than a pixel).
+constexpr int kCupAround = 10;
 
 struct Builder {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
-    std::vector<std::uint32_t> triangles;
+    std::vector<std::vector<std::uint32_t>> subMeshes{1};
+    std::size_t subMesh = 0;  // where Triangle puts triangles
 
     std::uint32_t Add(Vector3 p, Vector3 n) {
         vertices.push_back(p);
@@ -25,7 +30,8 @@ struct Builder {
         return static_cast<std::uint32_t>(vertices.size() - 1);
     }
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        triangles.insert(triangles.end(), {a, b, c});
+        if (subMesh >= subMeshes.size()) subMeshes.resize(subMesh + 1);
+        subMeshes[subMesh].insert(subMeshes[subMesh].end(), {a, b, c});
     }
 
     // A square of side `size` around `centre`, facing `normal` = Cross(u, v).
@@ -45,12 +51,14 @@ struct Builder {
     struct Ring {
         float radius, y, normalRadial, normalY;
     };
-    // Revolves rings listed from top to bottom about the y axis.
-    void Lathe(const std::vector<Ring>& rings) {
+    // Revolves rings about the y axis in `around` segments. The rings are listed so that the
+    // outside lies to the left of the way from one to the next, seen with y up and the radius
+    // to the right: top to bottom down a side, inside to outside across a face looking up.
+    void Lathe(const std::vector<Ring>& rings, int around = kAround) {
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (const Ring& ring : rings)
-            for (int j = 0; j <= kAround; ++j) {
-                const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j) / kAround;
+            for (int j = 0; j <= around; ++j) {
+                const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j) / around;
                 const float c = std::cos(t), s = std::sin(t);
                 Add({ring.radius * c, ring.y, ring.radius * s},
                     Vector3(ring.normalRadial * c, ring.normalY, ring.normalRadial * s)
@@ -58,10 +66,11 @@ struct Builder {
             }
         const auto at = [&](std::size_t ring, int j) {
             return first +
-                   static_cast<std::uint32_t>(ring * (kAround + 1) + static_cast<std::size_t>(j));
+                   static_cast<std::uint32_t>(ring * static_cast<std::size_t>(around + 1) +
+                                              static_cast<std::size_t>(j));
         };
         for (std::size_t k = 0; k + 1 < rings.size(); ++k)
-            for (int j = 0; j < kAround; ++j) {
+            for (int j = 0; j < around; ++j) {
                 // A ring of radius 0 is a pole: its quads shrink to single triangles.
                 if (rings[k].radius > 0) Triangle(at(k, j), at(k, j + 1), at(k + 1, j));
                 if (rings[k + 1].radius > 0) Triangle(at(k, j + 1), at(k + 1, j + 1), at(k + 1, j));
@@ -91,7 +100,8 @@ struct Builder {
         mesh->path("Meshes/" + std::string(name));
         mesh->vertices(std::move(vertices));
         mesh->normals(std::move(normals));
-        mesh->SetTriangles(std::move(triangles));
+        for (std::size_t i = 0; i < subMeshes.size(); ++i)
+            mesh->SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
         return mesh;
     }
 };
@@ -113,6 +123,37 @@ std::vector<Builder::Ring> RoundRings(float straight) {
     return rings;
 }
 
+// A takeaway cup one unit tall and one across its lid, centred on the origin, in three
+// sub-meshes for three materials: 0 the cup (its tapered wall, its bottom and the mark on the
+// lid), 1 the paper sleeve round its middle, 2 the lid. It is seen from above: the undersides
+// of lid and sleeve, which only show from below, are left out.
+void Cup(Builder& b) {
+    constexpr float kBottom = -0.5f, kSleeveLow = -0.247f, kSleeveTop = 0.025f;
+    constexpr float kLidLow = 0.337f, kLidTop = 0.49f, kTop = 0.5f;  // the mark: a hair above
+    constexpr float kFoot = 0.40f, kBrim = 0.4565f, kSleeve = 0.478f, kLid = 0.5f, kMark = 0.391f;
+    // The wall's radius at height y, and its normal leaning out by the taper.
+    const auto wall = [&](float y) { return kFoot + (kBrim - kFoot) * (y - kBottom) / (kLidLow - kBottom); };
+    const float lean = (kBrim - kFoot) / (kLidLow - kBottom);
+    const auto side = [&](float top, float low, float radius0, float radius1, float slope) {
+        b.Lathe({{radius0, top, 1, -slope}, {radius1, low, 1, -slope}}, kCupAround);
+    };
+    const auto faceUp = [&](float y, float inner, float outer) {
+        b.Lathe({{inner, y, 0, 1}, {outer, y, 0, 1}}, kCupAround);
+    };
+    b.subMesh = 0;
+    faceUp(kTop, 0, kMark);
+    side(kLidLow, kSleeveTop, wall(kLidLow), wall(kSleeveTop), lean);
+    side(kSleeveLow, kBottom, wall(kSleeveLow), wall(kBottom), lean);
+    b.Lathe({{kFoot, kBottom, 0, -1}, {0, kBottom, 0, -1}}, kCupAround);
+    b.subMesh = 1;
+    faceUp(kSleeveTop, wall(kSleeveTop), kSleeve);
+    side(kSleeveTop, kSleeveLow, kSleeve, kSleeve, 0);
+    b.subMesh = 2;
+    // The lid's top reaches in under the mark, so no light slips between the two into the cup.
+    faceUp(kLidTop, kMark * 0.9f, kLid);
+    side(kLidTop, kLidLow, kLid, kLid, 0);
+}
+
 std::shared_ptr<Mesh> Make(std::string_view name) {
     Builder b;
     const Vector3 x = Vector3::right(), y = Vector3::up(), z = Vector3::forward();
@@ -131,6 +172,8 @@ std::shared_ptr<Mesh> Make(std::string_view name) {
         b.Lathe({{0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}});
         b.Disc(1, 0.5f, true);
         b.Disc(-1, 0.5f, false);
+    } else if (name == "Cup") {
+        Cup(b);
     } else if (name == "Quad") {
         b.Face({}, y, x, 1);
     } else if (name == "Plane") {
@@ -152,8 +195,8 @@ std::shared_ptr<Mesh> Make(std::string_view name) {
     return b.Finish(name);
 }
 
-constexpr std::array<std::string_view, 6> kNames{"Cube",     "Sphere", "Capsule",
-                                                 "Cylinder", "Quad",   "Plane"};
+constexpr std::array<std::string_view, 7> kNames{"Cube", "Sphere", "Capsule", "Cylinder",
+                                                 "Cup",  "Quad",   "Plane"};
 constexpr std::string_view kMeshFolder = "Meshes/";
 
 }  // namespace
@@ -178,7 +221,7 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view resourcePath) {
     if (!resourcePath.starts_with(kMeshFolder)) {
         Debug::LogError("Mesh: \"" + std::string(resourcePath) + "\" is not a mesh (meshes are " +
                         std::string(kMeshFolder) +
-                        "Cube, Sphere, Capsule, Cylinder, Quad or Plane)");
+                        "Cube, Sphere, Capsule, Cylinder, Cup, Quad or Plane)");
         return nullptr;
     }
     return Primitive(resourcePath.substr(kMeshFolder.size()));

@@ -4,9 +4,38 @@
 
 #include "engine/core/transform.h"
 #include "engine/math/matrix.h"
+#include "engine/render/draw_list.h"
 #include "engine/serialize/fields.h"
 
 namespace engine {
+
+Renderer::Renderer() {
+    WatchTransform(true);
+}
+
+// Normally the renderer has left the draw list in OnDisable; a scene torn down without
+// callbacks still must not leave it behind.
+Renderer::~Renderer() {
+    DrawList::Leave(this);
+}
+
+void Renderer::mesh(std::shared_ptr<Mesh> m) {
+    mesh_ = std::move(m);
+    DrawList::NoteChanged(this);
+}
+
+// Only a running scene enables components, so templates never reach the draw list.
+void Renderer::OnEnable() {
+    DrawList::Join(this);
+}
+
+void Renderer::OnDisable() {
+    DrawList::Leave(this);
+}
+
+void Renderer::OnTransformChanged() {
+    DrawList::NoteChanged(this);
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
     return materials_.empty() ? nullptr : materials_.front();
@@ -18,11 +47,13 @@ void Renderer::sharedMaterial(std::shared_ptr<Material> m) {
     else
         materials_.front() = std::move(m);
     ForgetUnusedCopies();
+    DrawList::NoteChanged(this);
 }
 
 void Renderer::sharedMaterials(std::vector<std::shared_ptr<Material>> list) {
     materials_ = std::move(list);
     ForgetUnusedCopies();
+    DrawList::NoteChanged(this);
 }
 
 std::shared_ptr<Material> Renderer::material() {
@@ -41,6 +72,7 @@ const std::shared_ptr<Material>& Renderer::OwnCopy(std::size_t i) {
         return slot;
     slot = std::make_shared<Material>(*slot);
     ownCopies_.push_back(slot);
+    DrawList::NoteChanged(this);
     return slot;
 }
 

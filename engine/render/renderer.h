@@ -18,10 +18,16 @@ namespace engine {
 // copy of each shared slot the first time (kept from then on), so changing a colour through
 // it leaves the asset and every other renderer alone. Setting either puts the given materials
 // in place as they are.
+//
+// While enabled on an active object a renderer is in the DrawList, which tells the drawer when
+// it moves or gets another mesh or materials.
 class Renderer : public Component {
   public:
+    Renderer();
+    ~Renderer() override;
+
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
-    void mesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+    void mesh(std::shared_ptr<Mesh> m);
 
     // Slot 0, or null when there are no materials.
     std::shared_ptr<Material> sharedMaterial() const;
@@ -47,7 +53,13 @@ class Renderer : public Component {
 
     void Serialize(Fields& f) override;
 
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChanged() override;
+
   private:
+    friend class DrawList;
     // Slot `i` as this renderer's own copy.
     const std::shared_ptr<Material>& OwnCopy(std::size_t i);
     void ForgetUnusedCopies();
@@ -58,6 +70,11 @@ class Renderer : public Component {
     // known here. Copies of this renderer's object share the materials but not this list, so
     // they make copies of their own.
     std::vector<std::shared_ptr<Material>> ownCopies_;
+    // The DrawList's book-keeping: the place in its list (-1 when not in it) and which of its
+    // pending events name this renderer.
+    int drawIndex_ = -1;
+    bool joinNoted_ = false;
+    bool changeNoted_ = false;
 };
 
 }  // namespace engine

@@ -50,11 +50,15 @@ class WindowTest : public ::testing::Test {
     ScratchFolder scratch_;
 };
 
-TEST_F(WindowTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
+// Both ways of smoothing edges put the same picture on the screen.
+class WindowPictureTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowPictureTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
     const auto shot = scratch_ / "board.png";
     const ProgramRun run =
         RunGame({"--prefs", (scratch_ / "prefs.sqlite").string(), "--frames", "20", "--width",
-                 "480", "--height", "800", "--screenshot", shot.string()},
+                 "480", "--height", "800", "--antialiasing", GetParam(), "--screenshot",
+                 shot.string()},
                 Display::Window);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Png png = Png::Read(shot);
@@ -75,6 +79,19 @@ TEST_F(WindowTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
     EXPECT_GT(left, png.width / 10) << "room for the cups that leave on the left";
     EXPECT_LT(right, png.width * 9 / 10) << "and on the right";
     EXPECT_LT(bottom, png.height * 19 / 20) << "and at the bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(Antialiasing, WindowPictureTest, ::testing::Values("msaa", "smooth"));
+
+TEST_F(WindowTest, StatsArePrintedAtExit) {
+    const ProgramRun run = RunGame(
+        {"--prefs", (scratch_ / "prefs.sqlite").string(), "--frames", "15", "--stats"},
+        Display::Window);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("stats: frames 15")) << run.output;
+    for (const char* line : {"stats: frame ms mean ", "stats: draw calls per frame ",
+                             "stats: start to first frame ms ", "stats: peak resident MiB "})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 TEST_F(WindowTest, ScriptedDragInTheWindowDeliversACupAndTheRunEndsAfterTheScript) {

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     BuiltIn, PrimitiveTest,
     ::testing::Values(Shape{"Cube", {1, 1, 1}, {}}, Shape{"Sphere", {1, 1, 1}, {}},
                       Shape{"Capsule", {1, 2, 1}, {}}, Shape{"Cylinder", {1, 2, 1}, {}},
+                      Shape{"Cup", {1, 1, 0.9510565f}, {}},  // ten sides: cos 18° across z
                       Shape{"Quad", {1, 1, 0}, {0, 0, -1}}, Shape{"Plane", {10, 0, 10}, {0, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
