@@ -67,11 +67,15 @@ class GameFlowFixture : public ::testing::Test {
     }
 
     // --- levels ---
-    // Level `number` holds a 4 x 2 board and blocks whose cells carry the given content ids.
+    // A 4 x 2 board without gates and blocks whose cells carry the given content ids.
     static nlohmann::ordered_json LevelWithBlocks(
         const std::vector<std::vector<BlockCell>>& blocks) {
-        auto list = nlohmann::ordered_json::array({LevelRecords::BoardEntry(
-            {4, 2}, LevelRecords::Rectangle(4, 2))});
+        return LevelOf({4, 2}, LevelRecords::Rectangle(4, 2), blocks);
+    }
+    // A level of the given board cells (with their gates) and blocks.
+    static nlohmann::ordered_json LevelOf(engine::Vector2Int size, const std::vector<BoardCell>& board,
+                                          const std::vector<std::vector<BlockCell>>& blocks) {
+        auto list = nlohmann::ordered_json::array({LevelRecords::BoardEntry(size, board)});
         for (const auto& cells : blocks) list.push_back(LevelRecords::BlockEntry(cells));
         return list;
     }
@@ -97,10 +101,20 @@ class GameFlowFixture : public ::testing::Test {
     }
 
     // --- the scene ---
+    // The object the gameplay controller switches on and off: a plain one, or the real drag
+    // controller with a camera looking straight down on the board at (x, 0, z).
+    static constexpr const char* kPlainDrag = R"({"name": "Drag"})";
+    static std::string PointerDrag(float x, float z) {
+        return R"({"name": "Main Camera", "position": [)" + std::to_string(x) + ", 14, " +
+               std::to_string(z) + R"(], "rotation": [90, 0, 0], "components": [{"type": "Camera"}]},
+            {"name": "Drag", "components": [{"type": "DragCtl", "fields": {"_dragLayer": 256}}]})";
+    }
+
     // Loads the flow scene; nothing has started yet (the first frame starts it).
-    void LoadScene(const std::string& extraLoaderChildren = "") {
+    void LoadScene(const std::string& extraLoaderChildren = "",
+                   const std::string& drag = kPlainDrag) {
         const std::string text = R"({"objects": [
-            {"name": "Drag"},
+            )" + drag + R"(,
             {"name": "GamePlay", "components": [{"type": "GamePlayCtl", "fields": {
                 "_loadLevelGamePlay": "@/LoadLevel", "_DragCtl": "@/Drag"}}]},
             {"name": "LoadLevel", "components": [{"type": "LoadLevelGamePlay", "fields": {
