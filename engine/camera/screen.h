@@ -10,11 +10,15 @@ class Screen {
     static int height() { return height_; }
     // Sizes below one pixel are taken as one pixel, so no viewport is ever empty.
     static void SetResolution(int width, int height);
+    // Dots per inch of the display; 0 while the program has not said (unknown).
+    static float dpi() { return dpi_; }
+    static void SetDpi(float dotsPerInch) { dpi_ = dotsPerInch > 0.0f ? dotsPerInch : 0.0f; }
 
   private:
     // A phone held upright until the program says otherwise.
     static inline int width_ = 1080;
     static inline int height_ = 1920;
+    static inline float dpi_ = 0.0f;
 };
 
 }  // namespace engine
