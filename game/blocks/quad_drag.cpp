@@ -7,6 +7,8 @@
 #include "engine/tween/tween.h"
 #include "game/blocks/coffe.h"
 #include "game/blocks/part_drag.h"
+#include "game/customers/spawn_people.h"
+#include "game/flow/level_ctl.h"
 #include "game/blocks/part_select.h"
 #include "game/board/show_part.h"
 #include "game/flow/event_in_game.h"
@@ -104,6 +106,12 @@ void QuadDrag::SendCupOut(const GateOut& gate) {
         if (!leaving) return;
         leaving->AnimOut([leaving, step] {
             if (!leaving) return;
+            // In a level with customers the cup goes to the counter; otherwise it flies off.
+            LevelCtl* level = leaving->GetComponentInParent<LevelCtl>();
+            if (level && level->GetComponentInChildren<SpawnPeople>()) {
+                level->CoffeeAnim(leaving.get());
+                return;
+            }
             engine::Transform* t = leaving->transform();
             engine::Tween::Move(t, t->position() + step * 20.0f, 2.0f);
         });

@@ -4,6 +4,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "game/data/persistent_data.h"
 #include "game/publisher/publisher_sdk.h"
 #include "game/publisher/zarn_ads.h"
 #include "game/publisher/zarn_event.h"
@@ -11,7 +12,7 @@
 ZarnBridgeCtl::ZarnBridgeCtl() {
     RegisterMethod("PushEMissionStart", [this](const engine::MethodArg& arg) {
         const int* mission = std::get_if<int>(&arg);
-        PushEMissionStart(mission ? *mission : 0);
+        PushEMissionStart(mission ? *mission : Data::PersistentData::Level.Value());
     });
     RegisterMethod("PushEMissionFailed", [this] { PushEMissionFailed(); });
     RegisterMethod("PushEMissionComplete", [this] { PushEMissionComplete(); });

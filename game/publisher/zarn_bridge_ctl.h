@@ -12,9 +12,9 @@ class ZarnEvent;
 
 // The game's one way to the publisher's SDK, on an object that lives across scenes. The first
 // bridge registers; one that comes with a later scene removes itself. Its operations are for
-// the scene's buttons and event lists: by name, "PushEMissionStart" (with the mission number
-// as its argument), "PushEMissionFailed", "PushEMissionComplete", "ShowBanner" and
-// "HideBanner".
+// the scene's buttons and event lists: by name, "PushEMissionStart" (its argument is the
+// mission number; without one, the level the player's profile holds), "PushEMissionFailed",
+// "PushEMissionComplete", "ShowBanner" and "HideBanner".
 class ZarnBridgeCtl : public engine::Component {
     ENGINE_COMPONENT(ZarnBridgeCtl)
   public:

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scratch_folder.h"
+
 // One run of the built game program, its output (stdout and stderr together) and exit code.
 struct ProgramRun {
     int exitCode = -1;
@@ -36,12 +38,19 @@ enum class Display {
     Window,  // the environment's display, else one that xvfb-run makes
 };
 
+// The data folder the game's runs write into (the publisher's log, stores not named by
+// --prefs): one scratch folder for the test program, never the user's own.
+inline const std::filesystem::path& ScratchDataHome() {
+    static const ScratchFolder folder;
+    return folder.path();
+}
+
 // Runs the game with `args` (and the repository's resource folder unless they name one); a
 // window run goes under xvfb-run when there is no display. Sound goes to SDL's silent driver.
 // A run that has not ended after ten minutes is stopped (exit code 124).
 inline ProgramRun RunGame(const std::vector<std::string>& args,
                           std::optional<Display> display = std::nullopt) {
-    std::string command = "SDL_AUDIODRIVER=dummy ";
+    std::string command = "SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + Quoted(ScratchDataHome().string()) + " ";
     if (display == Display::None) command += "env -u DISPLAY -u WAYLAND_DISPLAY ";
     if (display == Display::Window && !std::getenv("DISPLAY"))
         command += "xvfb-run -a -s '-screen 0 1280x1024x24' ";

@@ -59,11 +59,12 @@ TEST_F(LoadLevelGamePlayTest, LoadMapIsRaisedWithTheNewControllerBeforeItsObject
         ++raised;
         ASSERT_NE(loader().levelCurrent(), nullptr);
         EXPECT_NE(loader().levelCurrent(), previous);
-        EXPECT_EQ(loader().levelCurrent()->transform()->childCount(), 0);
+        EXPECT_EQ(loader().levelCurrent()->transform()->childCount(), 1)
+            << "only the template's own customers' counter";
     });
     loader().LoadMap(2);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(level().transform()->childCount(), 2) << "the board and the block";
+    EXPECT_EQ(level().transform()->childCount(), 3) << "the counter, the board and the block";
 }
 
 TEST_F(LoadLevelGamePlayTest, EveryLevelGetsTheLoadersOwnWinAndLossLists) {
@@ -82,7 +83,7 @@ TEST_F(LoadLevelGamePlayTest, ASwitchAskedOfADestroyedLevelIsDropped) {
 }
 
 // A level text that does not decrypt, or decrypts to no object list: the level is the
-// template copy alone, with no blocks and no counts, and only its countdown ends it.
+// template copy alone (its customers' counter), with no blocks and no counts, and only its countdown ends it.
 class UnreadableLevelTest : public GameFlowFixture,
                             public ::testing::WithParamInterface<const char*> {};
 
@@ -102,7 +103,7 @@ TEST_P(UnreadableLevelTest, GivesALevelThatEndsOnlyThroughItsCountdown) {
     EXPECT_NE(line.find("); it holds no blocks and ends only when its countdown runs out"),
               std::string::npos)
         << line;
-    EXPECT_EQ(level().transform()->childCount(), 0);
+    EXPECT_EQ(level().transform()->childCount(), 1) << "the template's customers' counter alone";
     EXPECT_TRUE(level().idAndNums().empty());
 
     Call("Play", true);
