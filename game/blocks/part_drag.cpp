@@ -8,8 +8,8 @@
 #include "engine/serialize/fields.h"
 #include "game/blocks/board_view.h"
 #include "game/blocks/part_select.h"
-#include "game/blocks/reach_and_drop.h"
 #include "game/blocks/quad_drag.h"
+#include "game/blocks/reach_and_drop.h"
 
 void PartDrag::Init() {
     engine::Transform* parent = transform()->parent();

@@ -32,6 +32,10 @@ HeldView::HeldView(const BoardState& state, std::size_t held)
     }
 }
 
+std::string CellText(engine::Vector2Int p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
 std::vector<engine::Vector2Int> Offsets(const BlockState& block) {
     std::vector<engine::Vector2Int> out;
     out.reserve(block.cells.size());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/vector2_int.h"
@@ -16,8 +17,8 @@ namespace solver {
 // gates of each, in authoring order.
 struct BoardLayout {
     int columns = 0, rows = 0;
-    std::vector<bool> cells;                   // column-major: column * rows + row
-    std::vector<std::vector<GateOut>> gates;   // the same layout
+    std::vector<bool> cells;                  // column-major: column * rows + row
+    std::vector<std::vector<GateOut>> gates;  // the same layout
 
     BoardLayout() = default;
     BoardLayout(int columns, int rows);
@@ -80,6 +81,16 @@ class HeldView {
     const BoardLayout& layout_;
     std::vector<bool> taken_;
 };
+
+// The board with no block on it (what a block reaches on its own).
+struct EmptyBoardView {
+    const BoardLayout& layout;
+    bool IsCell(engine::Vector2Int p) const { return layout.IsCell(p); }
+    bool IsFree(engine::Vector2Int) const { return true; }
+};
+
+// "(column, row)", as the level tool names cells.
+std::string CellText(engine::Vector2Int p);
 
 // The offsets of a block's cells, first cell first.
 std::vector<engine::Vector2Int> Offsets(const BlockState& block);

@@ -15,10 +15,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::string Where(engine::Vector2Int p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
-
 // The main record of an object entry ([{"Info0": record}, ...]); null for anything else.
 const ordered_json* MainRecord(const ordered_json& entry) {
     if (!entry.is_array() || entry.empty() || !entry[0].is_object()) return nullptr;
@@ -82,7 +78,8 @@ LevelRecords ReadLevelRecords(const ordered_json& objectList) {
             Wyx::Json::RecordFromJson(*record, board);
             if (out.boards++ > 0) continue;
             out.mapSize = board.MapSize;
-            for (const QuadMapInfo& c : Cells<QuadMapInfo>(board.sAllQuadInfo, owner + " (board)", out))
+            for (const QuadMapInfo& c :
+                 Cells<QuadMapInfo>(board.sAllQuadInfo, owner + " (board)", out))
                 out.board.push_back({c.MapPos, World(board, c.Position), c.lGateOut});
         } else if (name.nameId == "PartDrag") {
             PartDragInfo block;
@@ -91,7 +88,7 @@ LevelRecords ReadLevelRecords(const ordered_json& objectList) {
             const auto cells = Cells<QuadDragInfo>(block.sAllQuadInfo, owner + " (block)", out);
             for (std::size_t k = 0; k < cells.size(); ++k) {
                 const int id = k < block.LQuadDragInfos.size() ? block.LQuadDragInfos[k].IdInside
-                                                                : cells[k].IdInside;
+                                                               : cells[k].IdInside;
                 read.cells.push_back({World(block, cells[k].Position), id});
             }
             out.blocks.push_back(std::move(read));
@@ -109,20 +106,21 @@ LevelState StateOfRecords(const LevelRecords& records) {
     if (records.boards > 1) out.problems.push_back("the level has more than one board");
     const engine::Vector2Int size = records.mapSize;
     if (size.x <= 0 || size.y <= 0 || size.x > kMaxMapSide || size.y > kMaxMapSide) {
-        out.problems.push_back("the board's MapSize " + Where(size) + " is outside 1.." + std::to_string(kMaxMapSide));
+        out.problems.push_back("the board's MapSize " + CellText(size) + " is outside 1.." +
+                               std::to_string(kMaxMapSide));
         return out;
     }
     auto layout = std::make_shared<BoardLayout>(size.x, size.y);
     std::vector<const LevelRecords::BoardCell*> placed;
     for (const auto& c : records.board) {
         if (!layout->Contains(c.mapPos)) {
-            out.problems.push_back("board cell " + Where(c.mapPos) + " lies outside MapSize " +
-                                   Where(size));
+            out.problems.push_back("board cell " + CellText(c.mapPos) + " lies outside MapSize " +
+                                   CellText(size));
             continue;
         }
         const std::size_t i = layout->Index(c.mapPos);
         if (layout->cells[i]) {
-            out.problems.push_back("two board cells at " + Where(c.mapPos));
+            out.problems.push_back("two board cells at " + CellText(c.mapPos));
             continue;
         }
         layout->cells[i] = true;
@@ -160,7 +158,7 @@ LevelState StateOfRecords(const LevelRecords& records) {
             int& owner = coveredBy[layout->Index(*at)];
             if (owner >= 0) {
                 out.problems.push_back(name + " and block " + std::to_string(owner + 1) +
-                                       " both cover board cell " + Where(*at));
+                                       " both cover board cell " + CellText(*at));
                 playable = false;
             }
             owner = static_cast<int>(b);

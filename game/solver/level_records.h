@@ -35,7 +35,7 @@ struct LevelRecords {
     engine::Vector2Int mapSize;
     std::vector<BoardCell> board;
     std::vector<Block> blocks;
-    std::vector<std::string> problems;   // what could not be read, one line each
+    std::vector<std::string> problems;  // what could not be read, one line each
 };
 
 // Reads an object list (the decrypted text of a level, parsed). Entries that are no object

@@ -41,8 +41,8 @@ std::optional<BoardState> ReadSceneState(const PartSelect& board,
             const auto at = GridPosition(cell->QuadCurrent());
             if (!at && !block.gone) return std::nullopt;
             if (block.cells.empty()) block.at = at.value_or(engine::Vector2Int{});
-            block.cells.push_back({at.value_or(block.at) - block.at, cell->IdInside(),
-                                   cell->isRemove()});
+            block.cells.push_back(
+                {at.value_or(block.at) - block.at, cell->IdInside(), cell->isRemove()});
         }
         if (block.cells.empty()) block.gone = true;
         state.blocks.push_back(std::move(block));

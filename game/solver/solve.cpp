@@ -29,7 +29,9 @@ struct Node {
 class Search {
   public:
     Search(const BoardState& start, std::size_t maxStates)
-        : start_(start), width_(start.blocks.size()), maxStates_(maxStates),
+        : start_(start),
+          width_(start.blocks.size()),
+          maxStates_(maxStates),
           seen_(16, Hash{this}, Equal{this}) {}
 
     SolveResult Run() {
@@ -62,14 +64,16 @@ class Search {
         const Search* s;
         std::size_t operator()(std::uint32_t i) const {
             std::uint64_t h = 1469598103934665603ull;
-            for (std::size_t k = 0; k < s->width_; ++k) h = (h ^ s->keys_[i * s->width_ + k]) * 1099511628211ull;
+            for (std::size_t k = 0; k < s->width_; ++k)
+                h = (h ^ s->keys_[i * s->width_ + k]) * 1099511628211ull;
             return static_cast<std::size_t>(h ^ (h >> 29));
         }
     };
     struct Equal {
         const Search* s;
         bool operator()(std::uint32_t a, std::uint32_t b) const {
-            return std::equal(s->keys_.begin() + a * s->width_, s->keys_.begin() + (a + 1) * s->width_,
+            return std::equal(s->keys_.begin() + a * s->width_,
+                              s->keys_.begin() + (a + 1) * s->width_,
                               s->keys_.begin() + b * s->width_);
         }
     };
@@ -100,8 +104,7 @@ class Search {
                 continue;
             }
             b.at = {static_cast<std::int16_t>(w >> 48), static_cast<std::int16_t>(w >> 32)};
-            for (std::size_t c = 0; c < b.cells.size(); ++c)
-                b.cells[c].delivered = (w >> c) & 1u;
+            for (std::size_t c = 0; c < b.cells.size(); ++c) b.cells[c].delivered = (w >> c) & 1u;
         }
         return s;
     }
@@ -118,13 +121,16 @@ class Search {
             for (int x = 0; x < layout.columns; ++x)
                 for (int y = 0; y < layout.rows; ++y) {
                     bool fits = true;
-                    for (const auto& o : offsets) fits = fits && layout.IsCell(engine::Vector2Int{x, y} + o);
+                    for (const auto& o : offsets)
+                        fits = fits && layout.IsCell(engine::Vector2Int{x, y} + o);
                     if (!fits) continue;
                     std::uint32_t set = 0;
                     for (std::size_t k = 0; k < b.cells.size(); ++k)
-                        if (layout.OpenGate(engine::Vector2Int{x, y} + b.cells[k].offset, b.cells[k].id))
+                        if (layout.OpenGate(engine::Vector2Int{x, y} + b.cells[k].offset,
+                                            b.cells[k].id))
                             set |= 1u << k;
-                    if (set && std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+                    if (set && std::find(sets.begin(), sets.end(), set) == sets.end())
+                        sets.push_back(set);
                     cover |= set;
                 }
             deliverable_.push_back(std::move(sets));
@@ -210,8 +216,8 @@ class Search {
     std::vector<Node> nodes_;
     std::unordered_set<std::uint32_t, Hash, Equal> seen_;
     std::vector<std::vector<std::uint32_t>> deliverable_;  // by block
-    std::vector<std::uint32_t> cover_;                      // by block: cells that can ever leave
-    std::vector<std::uint32_t> full_;                       // by block: all its cells
+    std::vector<std::uint32_t> cover_;                     // by block: cells that can ever leave
+    std::vector<std::uint32_t> full_;                      // by block: all its cells
     // (estimated total, -drops so far, state): fewest estimated drops first, deepest first
     using Open = std::tuple<int, int, std::uint32_t>;
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open_;

@@ -14,6 +14,11 @@
 #include "tools/authoring/encrypt_command.h"
 #include "tools/authoring/load_command.h"
 #include "tools/authoring/save_command.h"
+#include "tools/levels/build_command.h"
+#include "tools/levels/check_command.h"
+#include "tools/levels/generate_command.h"
+#include "tools/levels/solve_command.h"
+#include "tools/levels/source_command.h"
 
 namespace tools::authoring {
 namespace {
@@ -46,7 +51,7 @@ bool SetUpCipher(const GlobalOptions& options, ToolStreams& io) {
 }  // namespace
 
 int RunLevelTool(const std::vector<std::string>& args, ToolStreams io) {
-    CLI::App tool("Cupslide level tool: encrypts, decrypts, saves and loads level texts",
+    CLI::App tool("Cupslide level tool: builds, checks, solves and generates levels; encrypts, decrypts, saves and loads level texts",
                   "cupslide-levels");
     tool.fallthrough();  // global options may also follow the subcommand
     tool.require_subcommand(1);
@@ -65,6 +70,11 @@ int RunLevelTool(const std::vector<std::string>& args, ToolStreams io) {
     commands.push_back(std::make_unique<DecryptCommand>());
     commands.push_back(std::make_unique<SaveCommand>());
     commands.push_back(std::make_unique<LoadCommand>());
+    commands.push_back(std::make_unique<levels::BuildCommand>());
+    commands.push_back(std::make_unique<levels::CheckCommand>());
+    commands.push_back(std::make_unique<levels::SolveCommand>());
+    commands.push_back(std::make_unique<levels::GenerateCommand>());
+    commands.push_back(std::make_unique<levels::SourceCommand>());
     std::vector<CLI::App*> parsers;
     for (auto& command : commands) parsers.push_back(command->Register(tool));
 

@@ -1,24 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/scratch_folder.h"
 #include "lib/serialisation/aes_utility.h"
 #include "program_run.h"
+#include "tools/levels/level_source.h"
 
 namespace {
 
-// Level 1: the orange cup at the top right out through the orange gate on the left, the blue
-// one at the bottom left out on the right, then the second orange one.
+// Level 1: the orange cup at the top right out through the orange gate on the left, then the
+// blue one at the bottom left out on the right.
 constexpr const char* kLevelOneSolution =
     "# block at (2, 3) left along the top row, then down onto the gate cell\n"
     "20 drag 2 3 0 3\n"
     "35 drag 0 3 0 2\n"
     "50 drag 0 0 2 0\n"
-    "65 drag 2 0 2 1\n"
-    "80 drag 1 1 0 1\n"
-    "95 drag 0 1 0 2\n";
+    "65 drag 2 0 2 1\n";
+
+// The numbers of the level texts the game ships.
+std::vector<int> ShippedLevels() {
+    std::vector<int> out;
+    for (const auto& e : std::filesystem::directory_iterator(
+             std::filesystem::path(CUPSLIDE_SOURCE_DIR) / "resources" / "Data"))
+        out.push_back(std::stoi(e.path().stem().string()));
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 class ProgramTest : public ::testing::Test {
   protected:
@@ -33,8 +44,8 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, HeadlessRunBuildsTheFirstLevelAndExitsCleanly) {
     const ProgramRun run = RunGame(Args({"--headless", "--frames", "30"}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Says("cupslide: level 1 built: 3 blocks, 3 cups")) << run.output;
-    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 3 cups delivered")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1 built: 2 blocks, 2 cups")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 2 cups delivered")) << run.output;
     EXPECT_FALSE(run.Says("error:")) << run.output;
 }
 
@@ -42,18 +53,18 @@ TEST_F(ProgramTest, ScriptedDragsDeliverEveryCupOfTheFirstLevel) {
     const auto script = scratch_.Write("solve.txt", kLevelOneSolution);
     const ProgramRun run = RunGame(Args({"--headless", "--frames", "120", "--script", script}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Says("cupslide: level 1: 3 of 3 cups delivered")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 2 of 2 cups delivered")) << run.output;
 }
 
 TEST_F(ProgramTest, ScriptRunEndsAFewFramesAfterItsLastEventUnlessFramesSaysOtherwise) {
-    // The last drag lets go at frame 106, past the second that an unscripted run lasts.
+    // The last drag lets go at frame 76, past the second that an unscripted run lasts.
     const auto script = scratch_.Write("solve.txt", kLevelOneSolution);
     const ProgramRun whole = RunGame(Args({"--headless", "--script", script}));
     EXPECT_EQ(whole.exitCode, 0) << whole.output;
-    EXPECT_TRUE(whole.Says("cupslide: level 1: 3 of 3 cups delivered")) << whole.output;
+    EXPECT_TRUE(whole.Says("cupslide: level 1: 2 of 2 cups delivered")) << whole.output;
 
     const ProgramRun cut = RunGame(Args({"--headless", "--frames", "60", "--script", script}));
-    EXPECT_TRUE(cut.Says("cupslide: level 1: 1 of 3 cups delivered")) << cut.output;
+    EXPECT_TRUE(cut.Says("cupslide: level 1: 1 of 2 cups delivered")) << cut.output;
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndNamesHeadless) {
@@ -65,14 +76,14 @@ TEST_F(ProgramTest, WithoutADisplayTheGameSaysSoAndNamesHeadless) {
 }
 
 TEST_F(ProgramTest, ASeedMakesTheLevelDrawnFromThePoolTheSameEveryRun) {
-    // Level 9 has no file of its own: one of the shipped levels is drawn for it.
+    // Level 6 has no file of its own: one of the shipped levels is drawn for it.
     for (const char* seed : {"1", "2", "3"}) {
         std::string built[2];
         for (std::string& line : built) {
             const ProgramRun run =
-                RunGame(Args({"--headless", "--frames", "2", "--level", "9", "--seed", seed}));
+                RunGame(Args({"--headless", "--frames", "2", "--level", "6", "--seed", seed}));
             ASSERT_EQ(run.exitCode, 0) << run.output;
-            const std::size_t at = run.output.find("level 9 built");
+            const std::size_t at = run.output.find("level 6 built");
             ASSERT_NE(at, std::string::npos) << run.output;
             line = run.output.substr(at, run.output.find('\n', at) - at);
         }
@@ -85,11 +96,11 @@ TEST_F(ProgramTest, DragThatStopsShortOfTheGateDeliversNothing) {
     const auto script = scratch_.Write("short.txt", "20 drag 2 3 0 3\n");
     const ProgramRun run = RunGame(Args({"--headless", "--frames", "40", "--script", script}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 3 cups delivered")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 2 cups delivered")) << run.output;
 }
 
 TEST_F(ProgramTest, EveryShippedLevelBuildsWithoutErrors) {
-    for (int level = 1; level <= 6; ++level) {
+    for (int level : ShippedLevels()) {
         const ProgramRun run =
             RunGame(Args({"--headless", "--frames", "20", "--level", std::to_string(level)}));
         EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -99,19 +110,18 @@ TEST_F(ProgramTest, EveryShippedLevelBuildsWithoutErrors) {
     }
 }
 
-TEST_F(ProgramTest, EveryShippedLevelCanBeCleared) {
-    // Cups per level, as the level's blocks list them.
-    const int cups[] = {3, 6, 7, 10, 10, 16};
-    for (int level = 1; level <= 6; ++level) {
+TEST_F(ProgramTest, SolutionScriptsClearTheTutorialAndAPoolLevel) {
+    // Cups per level, as the level's blocks list them; the scripts are the solver's plans
+    // (cupslide-levels solve --script).
+    const std::pair<int, int> cups[] = {{1, 2}, {2, 3}, {3, 4}, {4, 8}, {5, 10}, {7, 16}};
+    for (const auto& [level, all] : cups) {
         const std::string n = std::to_string(level);
         const std::string solution =
             std::string(CUPSLIDE_SOURCE_DIR) + "/tests/app/cupslide/solutions/" + n + ".txt";
-        const ProgramRun run =
-            RunGame(Args({"--headless", "--frames", "400", "--level", n, "--script", solution}));
+        const ProgramRun run = RunGame(Args({"--headless", "--level", n, "--script", solution}));
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        const std::string all = std::to_string(cups[level - 1]);
-        EXPECT_TRUE(
-            run.Says("cupslide: level " + n + ": " + all + " of " + all + " cups delivered"))
+        const std::string a = std::to_string(all);
+        EXPECT_TRUE(run.Says("cupslide: level " + n + ": " + a + " of " + a + " cups delivered"))
             << run.output;
     }
 }
@@ -120,7 +130,7 @@ TEST_F(ProgramTest, AutoplayClearsTheLevelsOneAfterAnother) {
     const ProgramRun run = RunGame(Args({"--headless", "--autoplay", "--frames", "1500"}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::size_t from = 0;
-    for (int level = 1; level <= 6; ++level) {
+    for (int level = 1; level <= 5; ++level) {
         const std::string line = "cupslide: level " + std::to_string(level) + " cleared";
         const std::size_t at = run.output.find(line, from);
         ASSERT_NE(at, std::string::npos) << line << " (in order)\n" << run.output;
@@ -129,15 +139,26 @@ TEST_F(ProgramTest, AutoplayClearsTheLevelsOneAfterAnother) {
     EXPECT_FALSE(run.Says("autoplay finds no way")) << run.output;
 }
 
+TEST_F(ProgramTest, AutoplayClearsEveryShippedLevelWithTheSolversPlan) {
+    // The solver plans on its own board state and the game's components carry every drop out
+    // through pointer drags: a level cleared is one on which the two agreed throughout.
+    for (int level : ShippedLevels()) {
+        const std::string n = std::to_string(level);
+        const ProgramRun run =
+            RunGame(Args({"--headless", "--autoplay", "--level", n, "--frames", "900"}));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.Says("cupslide: level " + n + " cleared")) << run.output;
+        EXPECT_FALSE(run.Says("autoplay finds no way")) << run.output;
+    }
+}
+
 TEST_F(ProgramTest, AutoplayGivesUpOnALevelThatCannotBeCleared) {
     // Level 1 with every gate taking a colour no cup has.
-    auto level = nlohmann::ordered_json::parse(
-        ScratchFolder::Read(std::string(CUPSLIDE_SOURCE_DIR) + "/resources/LevelSources/1.json"));
-    auto& board = level[0][0]["Info0"];
-    auto cells = nlohmann::ordered_json::parse(board["sAllQuadInfo"].get<std::string>());
-    for (auto& cell : cells)
-        for (auto& gate : cell[0]["Info0"]["lGateOut"]) gate["idType"] = 5;
-    board["sAllQuadInfo"] = cells.dump();
+    auto source = tools::levels::ParseLevelSource(
+        ScratchFolder::Read(std::string(CUPSLIDE_SOURCE_DIR) + "/levels/1.level"));
+    ASSERT_TRUE(source.level);
+    for (auto& gate : source.level->gates) gate.gate.idType = 5;
+    const auto level = tools::levels::ObjectListOf(*source.level);
 
     ScratchFolder resources;
     std::filesystem::copy(std::string(CUPSLIDE_SOURCE_DIR) + "/resources", resources.path(),
@@ -148,7 +169,7 @@ TEST_F(ProgramTest, AutoplayGivesUpOnALevelThatCannotBeCleared) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(run.Says("cupslide: autoplay finds no way to clear level 1 from here"))
         << run.output;
-    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 3 cups delivered")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 0 of 2 cups delivered")) << run.output;
 }
 
 TEST_F(ProgramTest, AutoplayAndAScriptCannotBothDriveThePointer) {

@@ -100,7 +100,7 @@ TEST_F(WindowTest, ScriptedDragInTheWindowDeliversACupAndTheRunEndsAfterTheScrip
                                     "400", "--height", "640", "--script", script.string()},
                                    Display::Window);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Says("cupslide: level 1: 1 of 3 cups delivered")) << run.output;
+    EXPECT_TRUE(run.Says("cupslide: level 1: 1 of 2 cups delivered")) << run.output;
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ class DropAgreementTest : public BoardFixture {
     // A random board of at most 5 x 5 with a few holes, gates on rim sides and up to four
     // blocks of one to three cells, built with the game's templates.
     void BuildRandomBoard(std::mt19937& rng) {
-        const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
         const int w = pick(2, 5), h = pick(2, 5);
         std::vector<BoardCell> cells;
         for (int x = 0; x < w; ++x)
@@ -73,7 +75,8 @@ class DropAgreementTest : public BoardFixture {
         return solver::ReadSceneState(*board_, drags);
     }
 
-    // Walks the block standing at the start of `walk` along it a fifth of a cell per frame and lets go, as a player would.
+    // Walks the block standing at the start of `walk` along it a fifth of a cell per frame and lets
+    // go, as a player would.
     void Play(const std::vector<engine::Vector2Int>& walk) {
         const auto world = [&](engine::Vector2Int p) {
             return engine::Vector3{static_cast<float>(p.x), 0.0f, static_cast<float>(p.y)};
@@ -139,10 +142,11 @@ TEST_F(DropAgreementTest, EverySolverDropGivesTheSameBoardInTheGamesComponents) 
             Play(solver::WalkTo(*state, b, to));
             const auto shown = SceneState();
             ASSERT_TRUE(shown) << "seed " << seed;
-            ASSERT_TRUE(Same(*predicted, *shown))
-                << "seed " << seed << ", block " << b << " to (" << to.x << "," << to.y
-                << ")\nbefore:\n" << Describe(*state) << "solver:\n" << Describe(*predicted)
-                << "game:\n" << Describe(*shown);
+            ASSERT_TRUE(Same(*predicted, *shown)) << "seed " << seed << ", block " << b << " to ("
+                                                  << to.x << "," << to.y << ")\nbefore:\n"
+                                                  << Describe(*state) << "solver:\n"
+                                                  << Describe(*predicted) << "game:\n"
+                                                  << Describe(*shown);
             deliveries += state->CupsLeft() - predicted->CupsLeft();
             ++drops;
             state = predicted;

@@ -12,7 +12,8 @@ using solver::Solve;
 
 std::string Walk(const std::vector<Vector2Int>& walk) {
     std::string out;
-    for (const Vector2Int& p : walk) out += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    for (const Vector2Int& p : walk)
+        out += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
     return out;
 }
 
@@ -31,7 +32,8 @@ TEST(SolveTest, BoardsWithoutAWayOutHaveNoPlanAndSaySoWithoutTheBound) {
         BoardState state;
     } cases[] = {
         {"no gate of the cup's colour", {Layout(3, 1, {{0, 0, 1}}), {Block({{2, 0, 4}})}}},
-        {"a hole between cup and gate", {Layout(3, 1, {{0, 0, 4}}, {{1, 0}}), {Block({{2, 0, 4}})}}},
+        {"a hole between cup and gate",
+         {Layout(3, 1, {{0, 0, 4}}, {{1, 0}}), {Block({{2, 0, 4}})}}},
         {"a gate whose side faces another board cell",
          {[] {
               auto l = Layout(3, 1, {});

@@ -16,13 +16,14 @@ struct CupAt {
     int x, y, id;
 };
 
-inline std::shared_ptr<solver::BoardLayout> Layout(int w, int h, const std::vector<GateAt>& gates,
-                                                   const std::vector<engine::Vector2Int>& holes = {}) {
+inline std::shared_ptr<solver::BoardLayout> Layout(
+    int w, int h, const std::vector<GateAt>& gates,
+    const std::vector<engine::Vector2Int>& holes = {}) {
     auto layout = std::make_shared<solver::BoardLayout>(w, h);
     layout->cells.assign(layout->cells.size(), true);
     for (const auto& p : holes) layout->cells[layout->Index(p)] = false;
     for (const GateAt& g : gates) {
-        const TypeDirQuad side = g.x == 0 ? TypeDirQuad::Left
+        const TypeDirQuad side = g.x == 0       ? TypeDirQuad::Left
                                  : g.x == w - 1 ? TypeDirQuad::Right
                                  : g.y == 0     ? TypeDirQuad::Bottom
                                                 : TypeDirQuad::Top;
@@ -35,7 +36,8 @@ inline std::shared_ptr<solver::BoardLayout> Layout(int w, int h, const std::vect
 inline solver::BlockState Block(const std::vector<CupAt>& cups) {
     solver::BlockState b;
     b.at = {cups[0].x, cups[0].y};
-    for (const CupAt& c : cups) b.cells.push_back({{c.x - cups[0].x, c.y - cups[0].y}, c.id, false});
+    for (const CupAt& c : cups)
+        b.cells.push_back({{c.x - cups[0].x, c.y - cups[0].y}, c.id, false});
     return b;
 }
 
