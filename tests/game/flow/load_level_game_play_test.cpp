@@ -83,7 +83,8 @@ TEST_F(LoadLevelGamePlayTest, ASwitchAskedOfADestroyedLevelIsDropped) {
 }
 
 // A level text that does not decrypt, or decrypts to no object list: the level is the
-// template copy alone (its customers' counter), with no blocks and no counts, and only its countdown ends it.
+// template copy alone (with its customers' counter), with no blocks and no counts, and only its
+// countdown ends it.
 class UnreadableLevelTest : public GameFlowFixture,
                             public ::testing::WithParamInterface<const char*> {};
 
