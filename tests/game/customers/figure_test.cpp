@@ -10,6 +10,8 @@
 #include "figure_fixture.h"
 #include "game/customers/stick.h"
 #include "game/customers/stick_move_info.h"
+#include "lib/serialisation/obj_spawn_from_json.h"
+#include "lib/serialisation/read_write_data_json.h"
 
 namespace {
 
@@ -226,6 +228,35 @@ TEST(StickMoveInfoTest, CloneCopiesOnlyWhatTheFigureStores) {
     EXPECT_EQ(clone.Position, Vector3(0, 0, 0));
     const StickMoveInfo copy = info;
     EXPECT_EQ(copy.Position, Vector3(1, 2, 3)) << "an ordinary copy keeps everything";
+}
+
+}  // namespace
+
+namespace {
+
+// A level file may place a figure with its own record, and a saved level writes it back.
+TEST_F(FigureFixture, ALevelRecordPlacesAFigureAndSavingWritesItBack) {
+    Wyx::Plugin::ObjSpawnFromJson::Init();
+    engine::GameObject* level = engine::GameObject::Create("Level");
+    const auto built = Wyx::Plugin::ObjSpawnFromJson::ReadObjectListText(
+        R"([[{"Info0": {"nameId": "StickSimple", "Position": {"x": 3, "y": 0, "z": 2},
+              "Roatate": {"x": 0, "y": 90, "z": 0}, "Scale": {"x": 1, "y": 1, "z": 1},
+              "IdType": 4, "isCanMove": true}}]])",
+        level->transform());
+    ASSERT_EQ(built.size(), 1u);
+    auto* figure = built[0]->GetComponent<StickSimple>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->transform()->localPosition(), engine::Vector3(3, 0, 2));
+    EXPECT_EQ(figure->ItemInfo().IdType, 4);
+
+    figure->transform()->localPosition({5, 0, 1});
+    const auto saved = nlohmann::ordered_json::parse(
+        Wyx::Json::ReadWriteDataJson::ICreateJsonConverToString({figure->gameObject()}));
+    const auto& record = saved[0][0]["Info0"];
+    EXPECT_EQ(record["nameId"], "StickSimple");
+    EXPECT_EQ(record["Position"]["x"], 5);
+    EXPECT_EQ(record["IdType"], 4);
+    EXPECT_EQ(record["isCanMove"], true);
 }
 
 }  // namespace
