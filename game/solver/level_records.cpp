@@ -1,6 +1,7 @@
 #include "game/solver/level_records.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/math/quaternion.h"
 #include "game/blocks/map_size_limit.h"
@@ -128,11 +129,19 @@ LevelState StateOfRecords(const LevelRecords& records) {
         placed.push_back(&c);
     }
     // A block cell rests on the board cell under it: the one whose centre is within half a
-    // cell on the board plane.
+    // cell on the board plane. Board cells are found through buckets of one unit.
+    std::map<std::pair<long, long>, std::vector<const LevelRecords::BoardCell*>> buckets;
+    const auto bucket = [](float v) { return static_cast<long>(std::floor(v)); };
+    for (const auto* c : placed) buckets[{bucket(c->world.x), bucket(c->world.z)}].push_back(c);
     const auto under = [&](engine::Vector3 w) -> std::optional<engine::Vector2Int> {
-        for (const auto* c : placed)
-            if (std::abs(c->world.x - w.x) < 0.5f && std::abs(c->world.z - w.z) < 0.5f)
-                return c->mapPos;
+        for (long dx = -1; dx <= 1; ++dx)
+            for (long dz = -1; dz <= 1; ++dz) {
+                const auto it = buckets.find({bucket(w.x) + dx, bucket(w.z) + dz});
+                if (it == buckets.end()) continue;
+                for (const auto* c : it->second)
+                    if (std::abs(c->world.x - w.x) < 0.5f && std::abs(c->world.z - w.z) < 0.5f)
+                        return c->mapPos;
+            }
         return std::nullopt;
     };
     BoardState state{layout, {}};

@@ -14,6 +14,9 @@ namespace {
 constexpr std::uint64_t kGone = ~std::uint64_t{0};
 // The drops-so-far of a state from which some cup can never leave: never searched.
 constexpr int kDeadEnd = -1;
+// The most words of packed states a search keeps (128 MiB): a board of many blocks meets its
+// bound sooner, so memory stays bounded whatever the level.
+constexpr std::size_t kMaxKeyWords = std::size_t{16} << 20;
 
 std::uint64_t Pack(engine::Vector2Int at, std::uint32_t delivered) {
     return (std::uint64_t{static_cast<std::uint16_t>(at.x)} << 48) |
@@ -31,11 +34,12 @@ class Search {
     Search(const BoardState& start, std::size_t maxStates)
         : start_(start),
           width_(start.blocks.size()),
-          maxStates_(maxStates),
+          maxStates_(std::min(maxStates, kMaxKeyWords / std::max<std::size_t>(width_, 1))),
           seen_(16, Hash{this}, Equal{this}) {}
 
     SolveResult Run() {
         SolveResult result;
+        result.bound = maxStates_;
         for (const BlockState& b : start_.blocks)
             if (b.cells.size() > 32) return result;
         FindDeliverableSets();
@@ -114,21 +118,23 @@ class Search {
     // gate of their content id.
     void FindDeliverableSets() {
         const BoardLayout& layout = *start_.layout;
+        std::vector<engine::Vector2Int> gateCells;
+        for (int x = 0; x < layout.columns; ++x)
+            for (int y = 0; y < layout.rows; ++y)
+                if (!layout.GatesAt({x, y}).empty()) gateCells.push_back({x, y});
         for (const BlockState& b : start_.blocks) {
             std::vector<std::uint32_t> sets;
             std::uint32_t cover = 0;
-            const auto offsets = Offsets(b);
-            for (int x = 0; x < layout.columns; ++x)
-                for (int y = 0; y < layout.rows; ++y) {
+            // Only places that put some cell on a gate cell can send anything out.
+            for (const engine::Vector2Int& gate : gateCells)
+                for (const BlockCell& on : b.cells) {
+                    const engine::Vector2Int at = gate - on.offset;
                     bool fits = true;
-                    for (const auto& o : offsets)
-                        fits = fits && layout.IsCell(engine::Vector2Int{x, y} + o);
+                    for (const BlockCell& c : b.cells) fits = fits && layout.IsCell(at + c.offset);
                     if (!fits) continue;
                     std::uint32_t set = 0;
                     for (std::size_t k = 0; k < b.cells.size(); ++k)
-                        if (layout.OpenGate(engine::Vector2Int{x, y} + b.cells[k].offset,
-                                            b.cells[k].id))
-                            set |= 1u << k;
+                        if (layout.OpenGate(at + b.cells[k].offset, b.cells[k].id)) set |= 1u << k;
                     if (set && std::find(sets.begin(), sets.end(), set) == sets.end())
                         sets.push_back(set);
                     cover |= set;
@@ -180,27 +186,46 @@ class Search {
     // Every drop from `state`; false when the bound is reached.
     bool Expand(std::uint32_t index, const BoardState& state) {
         const int g = nodes_[index].g;
+        const BoardLayout& layout = *state.layout;
+        // The cells blocks cover; the held block's own are lifted off while it moves.
+        taken_.assign(layout.cells.size(), false);
+        const auto cover = [&](const BlockState& b, bool on) {
+            for (const BlockCell& c : b.cells)
+                if (layout.IsCell(b.at + c.offset)) taken_[layout.Index(b.at + c.offset)] = on;
+        };
+        for (const BlockState& b : state.blocks)
+            if (!b.gone) cover(b, true);
+        std::vector<std::uint64_t> key(keys_.begin() + index * width_,
+                                       keys_.begin() + (index + 1) * width_);
         for (std::size_t b = 0; b < width_; ++b) {
             const BlockState& block = state.blocks[b];
             if (block.gone) continue;
-            for (const reach::Reached& r : Reach(state, b)) {
-                const unsigned sent = DeliveredAt(state, b, r.at);
+            cover(block, false);
+            const auto reached = reach::ReachFrom(Occupancy{layout, taken_}, Offsets(block),
+                                                  block.at, layout.columns, layout.rows);
+            cover(block, true);
+            const std::uint64_t was = key[b];
+            const auto delivered = static_cast<std::uint32_t>(was);
+            for (const reach::Reached& r : reached) {
+                const std::uint32_t sent = DeliveredAt(state, b, r.at);
                 if (r.at == block.at && sent == 0) continue;  // picked up and put back
-                BoardState next = state;
-                BlockState& moved = next.blocks[b];
-                moved.at = r.at;
-                bool all = true;
-                for (std::size_t k = 0; k < moved.cells.size(); ++k) {
-                    if (sent & (1u << k)) moved.cells[k].delivered = true;
-                    all = all && moved.cells[k].delivered;
-                }
-                moved.gone = all;
+                const std::uint32_t now = delivered | sent;
+                key[b] = now == full_[b] ? kGone : Pack(r.at, now);
                 if (nodes_.size() >= maxStates_) return false;
-                Add(Key(next), Node{index, g + 1, Drop{static_cast<int>(b), block.at, r.at}});
+                Add(key, Node{index, g + 1, Drop{static_cast<int>(b), block.at, r.at}});
             }
+            key[b] = was;
         }
         return true;
     }
+
+    // The board with the cells that blocks cover taken.
+    struct Occupancy {
+        const BoardLayout& layout;
+        const std::vector<bool>& taken;
+        bool IsCell(engine::Vector2Int p) const { return layout.IsCell(p); }
+        bool IsFree(engine::Vector2Int p) const { return !taken[layout.Index(p)]; }
+    };
 
     std::vector<Drop> Plan(std::uint32_t index) const {
         std::vector<Drop> plan;
@@ -218,6 +243,7 @@ class Search {
     std::vector<std::vector<std::uint32_t>> deliverable_;  // by block
     std::vector<std::uint32_t> cover_;                     // by block: cells that can ever leave
     std::vector<std::uint32_t> full_;                      // by block: all its cells
+    std::vector<bool> taken_;                              // scratch for Expand
     // (estimated total, -drops so far, state): fewest estimated drops first, deepest first
     using Open = std::tuple<int, int, std::uint32_t>;
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open_;

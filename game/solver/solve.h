@@ -12,6 +12,8 @@ struct SolveResult {
     std::optional<std::vector<Drop>> plan;  // a shortest way to clear the board, in drops
     std::size_t statesSearched = 0;         // distinct board states met
     bool boundReached = false;              // stopped at the bound before deciding
+    std::size_t bound = 0;                  // the bound used: the one asked, or lower on a
+                                            // board of so many blocks that memory would not do
 };
 
 // The default bound on the states a search keeps (about 100 bytes each on a 12-block board).

@@ -1,5 +1,6 @@
 #include "tools/levels/level_check.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -64,6 +65,8 @@ std::vector<std::string> CheckLevel(const nlohmann::ordered_json& objectList) {
     if (records.boards == 0) return out;
 
     // Gates on sides that face another board cell never open.
+    std::set<std::pair<int, int>> boardCells;
+    for (const auto& cell : records.board) boardCells.insert({cell.mapPos.x, cell.mapPos.y});
     for (const auto& cell : records.board)
         for (const GateOut& gate : cell.gates) {
             const int side = static_cast<int>(gate.Type);
@@ -73,9 +76,7 @@ std::vector<std::string> CheckLevel(const nlohmann::ordered_json& objectList) {
                 continue;
             }
             const engine::Vector2Int beyond = cell.mapPos + reach::StepOf(gate.Type);
-            bool faces = false;
-            for (const auto& other : records.board) faces = faces || other.mapPos == beyond;
-            if (faces)
+            if (boardCells.count({beyond.x, beyond.y}))
                 out.push_back("board cell " + solver::CellText(cell.mapPos) + ": the gate on its " +
                               std::string(kSideNames[side]) + " side faces board cell " +
                               solver::CellText(beyond) + " and never opens");
@@ -88,23 +89,26 @@ std::vector<std::string> CheckLevel(const nlohmann::ordered_json& objectList) {
     const solver::BoardLayout& layout = *state.layout;
     std::map<int, int> gateCells;  // content id -> board cells with an open gate of it
     for (int x = 0; x < layout.columns; ++x)
-        for (int y = 0; y < layout.rows; ++y)
-            for (const auto& [id, n] : cups)
-                if (layout.OpenGate({x, y}, id)) ++gateCells[id];
+        for (int y = 0; y < layout.rows; ++y) {
+            std::set<int> open;
+            for (const GateOut& gate : layout.GatesAt({x, y}))
+                if (layout.OpenGate({x, y}, gate.idType)) open.insert(gate.idType);
+            for (int id : open) ++gateCells[id];
+        }
     for (const auto& [id, n] : cups)
         if (!gateCells[id])
             out.push_back("content id " + std::to_string(id) + ": " + std::to_string(n) +
                           " cups and no open gate of that colour");
     for (std::size_t b = 0; b < state.blocks.size(); ++b) {
         const solver::BlockState& block = state.blocks[b];
-        for (std::size_t k = 0; k < block.cells.size(); ++k) {
-            const auto& cell = block.cells[k];
+        const auto reached =
+            reach::ReachFrom(solver::EmptyBoardView{layout}, solver::Offsets(block), block.at,
+                             layout.columns, layout.rows);
+        for (const auto& cell : block.cells) {
             if (!gateCells[cell.id]) continue;
-            bool reachable = false;
-            for (const reach::Reached& r :
-                 reach::ReachFrom(solver::EmptyBoardView{layout}, solver::Offsets(block), block.at,
-                                  layout.columns, layout.rows))
-                reachable = reachable || layout.OpenGate(r.at + cell.offset, cell.id);
+            const bool reachable = std::any_of(reached.begin(), reached.end(), [&](const auto& r) {
+                return layout.OpenGate(r.at + cell.offset, cell.id) != nullptr;
+            });
             if (!reachable)
                 out.push_back("block " + std::to_string(b + 1) + ": the cup of content id " +
                               std::to_string(cell.id) + " at " +

@@ -63,7 +63,7 @@ int SolveCommand::Run(authoring::ToolStreams& io) {
     const solver::SolveResult r = solver::Solve(*start.state, maxStates_);
     if (!r.plan) {
         if (r.boundReached)
-            io.out << file_ << ": no plan within " << maxStates_ << " states (the bound; "
+            io.out << file_ << ": no plan within " << r.bound << " states (the bound; "
                    << "--max-states searches further)\n";
         else
             io.out << file_ << ": cannot be cleared (" << r.statesSearched << " states searched)\n";

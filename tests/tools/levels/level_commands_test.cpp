@@ -1,6 +1,10 @@
 // The level tool's build, check, solve and generate commands, run as an author runs them.
+#include "game/blocks/part_drag_info.h"
+#include "game/blocks/part_select_info.h"
+#include "game/board/quad_map_info.h"
 #include "levels_fixture.h"
 #include "lib/serialisation/aes_utility.h"
+#include "lib/serialisation/record_json.h"
 #include "tools/levels/level_source.h"
 
 namespace {
@@ -122,6 +126,43 @@ TEST_F(LevelCommandsTest, HostileObjectListsAreReadWithinBounds) {
         << run.out;
     EXPECT_NE(run.out.find("MapSize (100000, 3) is outside 1..256"), std::string::npos) << run.out;
     EXPECT_EQ(Run({"solve", file}).status, 1);
+}
+
+TEST_F(LevelCommandsTest, ABoardOfThousandsOfBlocksStopsAtALowerBoundAndSaysSo) {
+    // 60 x 60 cells with gates down the left side, and 2,000 one-cup blocks: every board
+    // state is 2,000 words, so the search keeps fewer of them than it is asked to.
+    auto cells = nlohmann::ordered_json::array();
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 60; ++y) {
+            QuadMapInfo cell;
+            cell.nameId = "QuadMap";
+            cell.Position = {static_cast<float>(x), 0.0f, static_cast<float>(y)};
+            cell.MapPos = {x, y};
+            if (x == 0) cell.lGateOut.push_back({TypeDirQuad::Left, 0});
+            cells.push_back(
+                nlohmann::ordered_json::array({{{"Info0", Wyx::Json::RecordToJson(cell)}}}));
+        }
+    PartSelectInfo board;
+    board.nameId = "PartSelect";
+    board.sAllQuadInfo = cells.dump();
+    board.MapSize = {60, 60};
+    auto list = nlohmann::ordered_json::array(
+        {nlohmann::ordered_json::array({{{"Info0", Wyx::Json::RecordToJson(board)}}})});
+    const std::string cup = R"([[{"Info0":{"nameId":"QuadDrag","IdInside":0}}]])";
+    for (int i = 0; i < 2000; ++i) {
+        PartDragInfo block;
+        block.nameId = "PartDrag";
+        block.Position = {static_cast<float>(1 + i % 59), 0.0f, static_cast<float>(i / 59)};
+        block.sAllQuadInfo = cup;
+        list.push_back(
+            nlohmann::ordered_json::array({{{"Info0", Wyx::Json::RecordToJson(block)}}}));
+    }
+    const std::string file = Level("crowd.txt", AESUtility::Encrypt(list.dump()));
+    EXPECT_EQ(Run({"check", file}).out, "");
+    const ToolRun run = Run({"solve", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              file + ": no plan within 8388 states (the bound; --max-states searches further)\n");
 }
 
 TEST_F(LevelCommandsTest, SolvePrintsTheShortestPlanOrWhyThereIsNone) {
