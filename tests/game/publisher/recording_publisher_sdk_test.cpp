@@ -11,6 +11,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/transform.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/text.h"
 #include "engine/scratch_folder.h"
 #include "game/publisher/advert_placeholder.h"
 #include "lib/serialisation/read_write_data_json.h"
@@ -24,6 +27,7 @@ class RecordingPublisherSdkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
+        engine::Resources::SetRoot(std::string(CUPSLIDE_SOURCE_DIR) + "/resources");
         engine::Settings::Override(Wyx::Json::ReadWriteDataJson::DataFolderSetting,
                                    (scratch_ / "data").string());
     }
@@ -94,11 +98,18 @@ TEST_F(RecordingPublisherSdkTest, AdvertsShowThePlaceholderForTwoSecondsThenCall
         ASSERT_TRUE(AdvertPlaceholder::Current()) << c.kind;
         EXPECT_EQ(AdvertPlaceholder::Current()->kind, c.kind);
         EXPECT_EQ(AdvertPlaceholder::Current()->location, "level end");
+        engine::Ref<engine::GameObject> screen(AdvertPlaceholder::Screen());
+        ASSERT_TRUE(screen) << "a full-screen canvas the app draws";
+        EXPECT_TRUE(screen->dontDestroyOnLoad());
+        EXPECT_NE(screen->transform()->Find("Card/Kind")->GetComponent<engine::Text>()->text.find(
+                      std::string(" · level end")),
+                  std::string::npos);
         Seconds(1.98f);
         EXPECT_TRUE(seen.empty()) << c.kind;
         Seconds(0.03f);
         EXPECT_EQ(seen, c.after) << c.kind;
         EXPECT_FALSE(AdvertPlaceholder::Current());
+        EXPECT_FALSE(screen) << "gone with the advert";
     }
     EXPECT_EQ(Lines().back().at("location"), "level end");
 }
