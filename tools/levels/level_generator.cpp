@@ -194,6 +194,11 @@ std::vector<GeneratedLevel> Generate(const GenerateOptions& o) {
             if (!CheckLevel(list).empty()) continue;
             const auto state = solver::StateOfRecords(solver::ReadLevelRecords(list)).state;
             if (!state) continue;
+            // A cup that leaves when its block is merely picked up and put back is no puzzle.
+            bool idle = false;
+            for (std::size_t b = 0; b < state->blocks.size(); ++b)
+                idle = idle || solver::DeliveredAt(*state, b, state->blocks[b].at) != 0;
+            if (idle) continue;
             const solver::SolveResult solved = solver::Solve(*state, o.maxStates);
             if (!solved.plan) continue;
             const int drops = static_cast<int>(solved.plan->size());
