@@ -32,3 +32,17 @@ function(cupslide_layers_up_to top out)
   endforeach()
   set(${out} ${deps} PARENT_SCOPE)
 endfunction()
+
+# The layers a single-file program (a benchmark, a fuzz target) needs: the highest layer its
+# source includes from, with everything below it.
+function(cupslide_layers_included_by src out)
+  file(STRINGS ${src} includes REGEX "^#include \"(lib|game|tools)/")
+  set(top engine)
+  foreach(l lib game tools)
+    if(includes MATCHES "\"${l}/")
+      set(top ${l})
+    endif()
+  endforeach()
+  cupslide_layers_up_to(${top} deps)
+  set(${out} ${deps} PARENT_SCOPE)
+endfunction()

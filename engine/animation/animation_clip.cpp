@@ -81,7 +81,7 @@ std::optional<AnimationClip::Track> ReadTrack(const Json& value, const std::stri
             continue;
         }
         auto known = std::find_if(std::begin(kProperties), std::end(kProperties),
-                                  [&](const auto& p) { return key == p.first; });
+                                  [&key = key](const auto& p) { return key == p.first; });
         if (known == std::end(kProperties)) {
             Fail(source, field + ": unknown field \"" + key +
                              "\" (a track has \"path\" and one of \"localPosition\", "

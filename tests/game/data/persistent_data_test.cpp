@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scratch_folder.h"
 
@@ -107,6 +108,48 @@ TEST_F(PersistentDataTest, AStoreWithTheMarkerKeepsEveryEntryAcrossStarts) {
                                              {"Vibration", "text"}}));
     EXPECT_EQ(PlayerPrefs::GetString("Level"), "4");
     EXPECT_EQ(PlayerPrefs::GetString("Vibration"), "False");
+}
+
+TEST_F(PersistentDataTest, ADamagedStoreIsMovedAsideWithOneLineAndTheGameStartsOnDefaults) {
+    const struct {
+        const char* damage;
+        std::string (*make)(const std::string& intact);
+    } cases[] = {
+        {"cut in half", [](const std::string& intact) { return intact.substr(0, intact.size() / 2); }},
+        {"cut to its first bytes", [](const std::string& intact) { return intact.substr(0, 30); }},
+        {"overwritten with garbage",
+         [](const std::string& intact) { return std::string(intact.size(), '\x7f'); }},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        file_ = folder / "prefs.sqlite";
+        Restart();
+        PersistentData::Level.Value(5);
+        PersistentData::music.Value(false);
+        PersistentData::CoinAmount.Value(300);
+        // Enough entries for the store to span several pages, as a long-played one does.
+        for (int i = 0; i < 30; ++i) PlayerPrefs::SetString("Note" + std::to_string(i), std::string(900, 'n'));
+        PlayerPrefs::Close();
+        const std::string damaged = c.make(ScratchFolder::Read(file_));
+        ScratchFolder::WriteFile(file_, damaged);
+
+        engine::LogCapture log;
+        Restart();
+
+        EXPECT_EQ(log.entries().size(), 1u) << c.damage;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "moved it to"), 1) << c.damage;
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u) << c.damage;
+        EXPECT_EQ(ScratchFolder::Read(aside[0]), damaged) << c.damage;
+        EXPECT_EQ(PersistentData::Level.Value(), 1) << c.damage;
+        EXPECT_TRUE(PersistentData::music.Value()) << c.damage;
+        EXPECT_EQ(PersistentData::CoinAmount.Value(), 0) << c.damage;
+        EXPECT_EQ(EntriesOnDisk(file_), (Entries{{"FirstTimePlay", "integer"}})) << c.damage;
+        PlayerPrefs::Close();
+    }
 }
 
 TEST_F(PersistentDataTest, EachValueRaisesItsOwnRelayOncePerWriteAndLevelNone) {
