@@ -26,9 +26,9 @@ run_ctest() {
 }
 cd "$root/build-sanitize"
 status=0
-run_ctest -E '^WindowTest\.' "$@" || status=1
-# With a window the GL driver is unloaded before the leak check runs, so what it still holds
+run_ctest -E 'Window' "$@" || status=1
+# With a window (the tests named so) the GL driver is unloaded before the leak check runs, so what it still holds
 # shows as leaks of an unknown module that no suppression can name: those tests run with every
 # check but the leak check.
-ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" run_ctest -R '^WindowTest\.' "$@" || status=1
+ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" run_ctest -R 'Window' "$@" || status=1
 exit $status

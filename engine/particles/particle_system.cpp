@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: effects of a scene still alive at exit leave this list in their destructors.
 std::vector<ParticleSystem*>& Playing() {
-    static std::vector<ParticleSystem*> playing;
-    return playing;
+    static auto* playing = new std::vector<ParticleSystem*>;
+    return *playing;
 }
 
 }  // namespace

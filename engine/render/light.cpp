@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: lights of a scene still alive at exit leave this list in their destructors.
 std::vector<Light*>& Enabled() {
-    static std::vector<Light*> lights;
-    return lights;
+    static auto* lights = new std::vector<Light*>;
+    return *lights;
 }
 
 }  // namespace
