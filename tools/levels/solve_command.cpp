@@ -1,12 +1,16 @@
 #include "tools/levels/solve_command.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
 #include "game/solver/level_records.h"
 #include "tools/levels/level_file.h"
+#include "tools/levels/level_source.h"
 
 namespace tools::levels {
 namespace {
@@ -34,6 +38,11 @@ std::string PointerScript(solver::BoardState state, const std::vector<solver::Dr
         state = *solver::NextState(state, d);
     }
     return out.str();
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -75,10 +84,17 @@ int SolveCommand::Run(authoring::ToolStreams& io) {
     }
     io.out << file_ << ": shortest plan " << r.plan->size() << " drops, " << r.statesSearched
            << " states searched\n";
+    // A source's blocks go by their letters as well.
+    std::string letters;
+    if (std::filesystem::path(file_).extension() == ".level")
+        if (const auto source = ParseLevelSource(ReadWhole(file_)); source.level)
+            for (const SourceBlock& b : source.level->blocks) letters += b.letter;
     for (std::size_t i = 0; i < r.plan->size(); ++i) {
         const solver::Drop& d = (*r.plan)[i];
-        io.out << "  " << i + 1 << ". block " << d.block + 1 << ": " << solver::CellText(d.from)
-               << " -> " << solver::CellText(d.to) << "\n";
+        io.out << "  " << i + 1 << ". block " << d.block + 1;
+        if (static_cast<std::size_t>(d.block) < letters.size())
+            io.out << " (" << letters[static_cast<std::size_t>(d.block)] << ")";
+        io.out << ": " << solver::CellText(d.from) << " -> " << solver::CellText(d.to) << "\n";
     }
     return 0;
 }

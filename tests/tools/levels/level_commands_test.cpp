@@ -169,8 +169,8 @@ TEST_F(LevelCommandsTest, SolvePrintsTheShortestPlanOrWhyThereIsNone) {
     const ToolRun run = Run({"solve", Level("ok.level", kLevel)});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find(": shortest plan 2 drops, "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  1. block 1: (2, 1) -> (0, 1)\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  2. block 2: (0, 0) -> (0, 0)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  1. block 1 (a): (2, 1) -> (0, 1)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  2. block 2 (b): (0, 0) -> (0, 0)\n"), std::string::npos) << run.out;
 
     const ToolRun script = Run({"solve", "--script", Level("ok2.level", kLevel)});
     EXPECT_NE(script.out.find("20 down 2 1\n21 move 1.80 1.00\n"), std::string::npos) << script.out;
