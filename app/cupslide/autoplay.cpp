@@ -1,6 +1,5 @@
 #include "app/cupslide/autoplay.h"
 
-#include "app/cupslide/play_session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -13,38 +12,22 @@
 namespace cupslide {
 namespace {
 
-// Frames to wait for a new level to settle (the blocks bind to the board 0.2 s in) and after
-// each drop.
-constexpr long long kSettleFrames = 20;
+// Frames to wait after each drop.
 constexpr long long kAfterDropFrames = 4;
 constexpr int kStepsPerCell = 5;
 
 }  // namespace
 
-void Autoplay::BeforeFrame(long long frame, const PlaySession& session) {
-    const engine::GameObject* level = session.level().root();
-    if (level != level_) {
-        // A new level: forget the old plan and let it settle.
-        level_ = level;
-        queue_ = PointerScript();
-        idleFrom_ = frame + kSettleFrames;
-        givenUp_ = false;
-    }
-    if (frame >= idleFrom_ && !givenUp_) Plan(frame, session);
+void Autoplay::BeforeFrame(long long frame, const engine::GameObject& level) {
+    if (frame >= idleFrom_ && !givenUp_) Plan(frame, level);
     queue_.Feed(frame);
+    if (frame == releaseAt_) ++drops_;
 }
 
-void Autoplay::Plan(long long frame, const PlaySession& session) {
+void Autoplay::Plan(long long frame, const engine::GameObject& level) {
     using Kind = PointerScript::Kind;
     queue_ = PointerScript();
-    if (session.level().tally().cleared()) {
-        // A tap for the next level.
-        queue_.Add(frame, Kind::Down, 0.0f, 0.0f);
-        queue_.Add(frame + 1, Kind::Up, 0.0f, 0.0f);
-        idleFrom_ = frame + kSettleFrames;
-        return;
-    }
-    const engine::GameObject* root = session.level().root();
+    const engine::GameObject* root = &level;
     const PartSelect* select = root ? root->GetComponentInChildren<PartSelect>() : nullptr;
     if (!select) return;
     std::vector<const PartDrag*> drags;
@@ -52,8 +35,8 @@ void Autoplay::Plan(long long frame, const PlaySession& session) {
     const auto state = solver::ReadSceneState(*select, drags);
     const auto solved = state ? solver::Solve(*state) : solver::SolveResult{};
     if (!solved.plan || solved.plan->empty()) {
-        engine::Debug::LogWarning("cupslide: autoplay finds no way to clear level " +
-                                  std::to_string(session.level().level()) + " from here");
+        engine::Debug::LogWarning("cupslide: autoplay finds no way to clear " + level.name() +
+                                  " from here");
         givenUp_ = true;
         return;
     }
@@ -73,6 +56,7 @@ void Autoplay::Plan(long long frame, const PlaySession& session) {
         }
         at = to;
     }
+    releaseAt_ = f;
     queue_.Add(f++, Kind::Up, at.x, at.z);
     idleFrom_ = f + kAfterDropFrames;
 }

@@ -17,6 +17,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/blocks/part_select.h"
+#include "game/customers/spawn_people.h"
+#include "game/customers/stick_simple.h"
 
 namespace cupslide {
 namespace {
@@ -26,8 +28,11 @@ constexpr float kSide = 0.04f, kBottom = 0.04f, kTop = 0.02f;
 // World units kept in view beyond the board's rim: a cup leaving through a gate jumps 1.5 out
 // and its holder slides in there.
 constexpr float kWayOut = 1.8f;
-// And beyond the board's far side (+z, the top of the screen), for the customers' counter.
+// Beyond the board's far side (+z, the top of the screen), for the customers' counter of a
+// level that has none yet.
 constexpr float kCounterRoom = 3.0f;
+// The height kept in view over the head of the customers' line.
+constexpr float kFigureHeight = 2.0f;
 // The band at the screen's top where a screen's top bar lies, as a part of the screen's height.
 constexpr float kBarBand = 0.3f;
 
@@ -48,26 +53,41 @@ std::optional<float> TopBarBottom(const engine::Rect& view) {
     return bottom;
 }
 
-// What must stay in view: the board (everything drawn under the level when it has none) and
-// the room around it.
+void Encapsulate(std::optional<engine::Bounds>& box, const engine::Bounds& b) {
+    if (!box) {
+        box = b;
+        return;
+    }
+    box->Encapsulate(b.min());
+    box->Encapsulate(b.max());
+}
+
+// What must stay in view: the board (everything drawn under the level when it has none) with
+// room around it for the cups on their way out, and the customers' counter with the head of
+// their line (or, in a level without customers, room where the counter would stand).
 std::optional<engine::Bounds> FramedBox(const engine::GameObject& level) {
     const engine::GameObject* board = &level;
     if (const auto* select = level.GetComponentInChildren<PartSelect>())
         board = select->gameObject();
     std::optional<engine::Bounds> box;
-    for (const engine::Renderer* r : board->GetComponentsInChildren<engine::Renderer>()) {
-        if (!r->enabled() || !r->mesh()) continue;
-        const engine::Bounds b = r->bounds();
-        if (!box) {
-            box = b;
-        } else {
-            box->Encapsulate(b.min());
-            box->Encapsulate(b.max());
-        }
-    }
+    for (const engine::Renderer* r : board->GetComponentsInChildren<engine::Renderer>())
+        if (r->enabled() && r->mesh()) Encapsulate(box, r->bounds());
     if (!box) return std::nullopt;
     box->Encapsulate(box->min() - engine::Vector3(kWayOut, 0.0f, kWayOut));
-    box->Encapsulate(box->max() + engine::Vector3(kWayOut, 0.0f, kWayOut + kCounterRoom));
+    box->Encapsulate(box->max() + engine::Vector3(kWayOut, 0.0f, kWayOut));
+    const SpawnPeople* customers = level.GetComponentInChildren<SpawnPeople>();
+    if (!customers) {
+        box->Encapsulate(box->max() + engine::Vector3(0.0f, 0.0f, kCounterRoom));
+        return box;
+    }
+    for (const engine::Renderer* r : customers->GetComponentsInChildren<engine::Renderer>())
+        if (r->enabled() && r->mesh() && !r->GetComponentInParent<StickSimple>())
+            Encapsulate(box, r->bounds());
+    if (!customers->lPosSet().empty()) {
+        const engine::Vector3 head = customers->lPosSet().front();
+        Encapsulate(box, engine::Bounds(head + engine::Vector3(0.0f, kFigureHeight * 0.5f, 0.0f),
+                                        engine::Vector3(1.0f, kFigureHeight, 1.0f)));
+    }
     return box;
 }
 

@@ -1,8 +1,12 @@
 #include "app/cupslide/frame_loop.h"
 
+#include "app/cupslide/game_view.h"
 #include "engine/camera/screen.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "game/flow/game_play_ctl.h"
+#include "game/flow/level_ctl.h"
 
 namespace cupslide {
 namespace {
@@ -12,9 +16,8 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 
 }  // namespace
 
-FrameLoop::FrameLoop(const ProgramOptions& options, Platform& platform, FrameDriver& driver,
-                     PlaySession& session)
-    : options_(options), platform_(platform), driver_(driver), session_(session) {}
+FrameLoop::FrameLoop(const ProgramOptions& options, Platform& platform, FrameDriver& driver)
+    : options_(options), platform_(platform), driver_(driver) {}
 
 void FrameLoop::FollowScreenSize() {
     const int w = platform_.width(), h = platform_.height();
@@ -22,16 +25,23 @@ void FrameLoop::FollowScreenSize() {
         engine::Screen::SetResolution(w, h);
 }
 
+void FrameLoop::FrameLevel() {
+    const LevelCtl* level = LevelOnScreen();
+    framing_.Follow(level ? level->gameObject() : nullptr);
+}
+
 bool FrameLoop::RunFrame() {
     const bool open = platform_.PollInput();
     FollowScreenSize();
-    framing_.Follow(session_.level().root());
+    FrameLevel();
     ++frame_;
-    driver_.BeforeFrame(frame_, session_);
+    driver_.BeforeFrame(frame_);
     const float step = clock_.Tick();
     engine::Engine::Step(platform_.realTime() && !driver_.fixedStep() ? step : kFixedStep);
-    session_.AfterFrame();
-    framing_.Follow(session_.level().root());
+    // The player's key for playing the level again from the start, whatever screen shows.
+    if (engine::Input::GetKeyDown(engine::KeyCode::R) && GamePlayCtl::instance)
+        GamePlayCtl::instance->Replay();
+    FrameLevel();
 
     const bool over =
         !open || engine::Application::quitRequested() || driver_.Done(frame_, platform_.realTime());
@@ -45,7 +55,7 @@ bool FrameLoop::RunFrame() {
 int FrameLoop::Run() {
     while (RunFrame())
         if (platform_.realTime()) clock_.WaitForTargetFrameRate();
-    return exitCode_;
+    return exitCode();
 }
 
 }  // namespace cupslide

@@ -6,6 +6,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/scene_loader.h"
+#include "game/data/persistent_data.h"
 
 namespace cupslide {
 
@@ -17,6 +18,9 @@ bool StartUpGame(const ProgramOptions& options) {
     // The start-up hooks (catalogues, the player profile) need the resource folder and the
     // store, and run before the first scene.
     engine::RunStartUpHooks();
+    // After the profile is prepared (a first run wipes the store), before the scene builds the
+    // stored level.
+    if (options.level) Data::PersistentData::Level.Value(*options.level);
 
     if (!engine::SceneLoader::Load("Scenes/Game")) {
         engine::Debug::LogError(

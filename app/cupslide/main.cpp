@@ -1,12 +1,12 @@
-// The game program: start-up, the first level, then the frame loop in a window (or
-// --headless, without one).
+// The game program: the platform (a window, or --headless without one), the game's start-up
+// and scene, then the frame loop; at the end, one line on the game as it stands.
 #include <memory>
 #include <string>
 
 #include "app/cupslide/frame_driver.h"
 #include "app/cupslide/frame_loop.h"
 #include "app/cupslide/game_start_up.h"
-#include "app/cupslide/play_session.h"
+#include "app/cupslide/game_view.h"
 #include "app/cupslide/program_options.h"
 #include "app/platform/headless_platform.h"
 #include "app/platform/sdl_platform.h"
@@ -37,15 +37,10 @@ int main(int argc, char** argv) {
     if (!platform) return 1;
 
     if (!StartUpGame(*options)) return 1;
-    PlaySession session;
-    if (!session.Begin(options->level.value_or(1))) return 1;
 
     FrameDriver driver(*options, std::move(script));
-    FrameLoop loop(*options, *platform, driver, session);
+    FrameLoop loop(*options, *platform, driver);
     const int code = loop.Run();
-    const CupTally& tally = session.level().tally();
-    engine::Debug::Log("cupslide: level " + std::to_string(session.level().level()) + ": " +
-                       std::to_string(tally.delivered()) + " of " + std::to_string(tally.total()) +
-                       " cups delivered");
+    engine::Debug::Log("cupslide: at the end: " + DescribeGame());
     return code;
 }

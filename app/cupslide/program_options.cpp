@@ -13,13 +13,15 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--resources", o.resources, "the resource folder")
         ->check(CLI::ExistingDirectory);
     app.add_option("--prefs", o.prefs, "the preference store file");
-    app.add_option("--level", o.level, "the level to play")->check(CLI::PositiveNumber);
+    app.add_option("--level", o.level, "store N as the level reached before the game starts")->check(CLI::PositiveNumber);
     app.add_option("--script", o.script,
                    "replay pointer events from FILE, one frame step of 1/60 s per frame")
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay,
-                 "play the levels by themselves through simulated drags, one frame step of "
-                 "1/60 s per frame");
+                 "play by itself through the screens: tap play, drag the blocks, tap next; one "
+                 "line per level; one frame step of 1/60 s per frame");
+    app.add_flag("--idle", o.idle,
+                 "tap play, then leave the board alone until the clock runs out");
     app.add_option("--seed", o.seed, "seed the random source with N, so a run plays the same");
     app.add_option("--width", o.width, "window width in points")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
@@ -37,8 +39,8 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
         return std::nullopt;
     }
     ParseAntialiasing(antialiasing, o.antialiasing);  // one of the names checked above
-    if (o.autoplay && !o.script.empty()) {
-        std::cerr << "--autoplay and --script both drive the pointer: give one of them\n";
+    if (int(o.autoplay) + int(o.idle) + int(!o.script.empty()) > 1) {
+        std::cerr << "--autoplay, --idle and --script each drive the pointer: give one of them\n";
         exitCode = 2;
         return std::nullopt;
     }

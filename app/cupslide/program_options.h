@@ -17,12 +17,14 @@ struct ProgramOptions {
     std::string screenshot;
     std::string resources;
     std::string prefs;
-    // The level to build at start; none takes the first level.
+    // Stored as the level reached before the scene starts; none keeps the stored one.
     std::optional<int> level;
     // Pointer events to replay, one per line (see pointer_script.h).
     std::string script;
-    // Plays the level by itself (autoplay.h).
+    // Plays through the screens and every level by itself (screen_player.h).
     bool autoplay = false;
+    // Taps play and leaves the board alone until the clock runs out.
+    bool idle = false;
     // Seeds the game's random source, so that a run plays the same every time.
     std::optional<std::uint32_t> seed;
     int width = 720;

@@ -98,6 +98,8 @@ TEST_F(GameSceneScreensTest, TheControlsLeadToTheGameplayController) {
 
 TEST_F(GameSceneScreensTest, SixCounterBadgesFitSideBySideInTheInGameBar) {
     ASSERT_TRUE(engine::SceneLoader::Load("Scenes/Game"));
+    // No level of the loader's hands its own counts to the bar.
+    engine::Engine::scene().Find("LoadLevel")->SetActive(false);
     UIController* ui = UIController::gInstance();
     engine::Engine::Step(1.0f / 60.0f);
     IdAndNumList counts;
