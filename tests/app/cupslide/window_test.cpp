@@ -162,7 +162,7 @@ class WindowTest : public ::testing::Test {
 // Both ways of smoothing edges put the same picture on the screen.
 class WindowPictureTest : public WindowTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(WindowPictureTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindowBelowTheBar) {
+TEST_P(WindowPictureTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindow) {
     const auto script = scratch_.Write("play.txt", "40 tap UiMenu.ClickPlay\n100 key Space\n");
     const auto shot = scratch_ / "board.png";
     const ProgramRun run =
@@ -174,18 +174,18 @@ TEST_P(WindowPictureTest, ScreenshotShowsTheBoardInTheMiddleOfTheWindowBelowTheB
     const Png png = Png::Read(shot);
     ASSERT_EQ(png.width, kWidth) << run.output;
     ASSERT_EQ(png.height, kHeight);
-    // What is drawn below the in-game screen's top bar (the top fifth) is the board: in the
+    // What is drawn in the lower half, below the customers' counter, is the board: in the
     // middle across, and clear of the window's edges, where the cups leaving through its gates
     // go.
     int left = png.width, right = -1, bottom = -1;
-    for (int y = png.height / 5; y < png.height; ++y)
+    for (int y = png.height / 2; y < png.height; ++y)
         for (int x = 0; x < png.width; ++x)
             if (!png.Is({static_cast<float>(x), static_cast<float>(png.height - 1 - y)},
                         kBackground, 3)) {
                 left = std::min(left, x), right = std::max(right, x);
                 bottom = std::max(bottom, y);
             }
-    ASSERT_GE(right, 0) << "nothing drawn below the bar";
+    ASSERT_GE(right, 0) << "nothing drawn in the lower half";
     EXPECT_NEAR((left + right) / 2.0, png.width / 2.0, 8.0);
     EXPECT_GT(right - left, png.width / 4) << "the board is large enough to play on";
     EXPECT_GT(left, png.width / 10) << "room for the cups that leave on the left";
