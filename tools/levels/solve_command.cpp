@@ -21,7 +21,9 @@ std::string PointerScript(solver::BoardState state, const std::vector<solver::Dr
     constexpr int kStepsPerCell = 5;
     std::ostringstream out;
     out << std::fixed << std::setprecision(2);
-    long frame = 20;  // the blocks are in play 0.2 s after the level starts
+    // Play is tapped once the menu has shown; the first drag waits for the menu to hide.
+    out << "40 tap UiMenu.ClickPlay\n";
+    long frame = 80;
     for (const solver::Drop& d : plan) {
         const auto walk = solver::WalkTo(state, static_cast<std::size_t>(d.block), d.to);
         out << "# block " << d.block + 1 << ": " << solver::CellText(d.from) << " -> "

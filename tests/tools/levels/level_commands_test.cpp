@@ -173,7 +173,8 @@ TEST_F(LevelCommandsTest, SolvePrintsTheShortestPlanOrWhyThereIsNone) {
     EXPECT_NE(run.out.find("  2. block 2 (b): (0, 0) -> (0, 0)\n"), std::string::npos) << run.out;
 
     const ToolRun script = Run({"solve", "--script", Level("ok2.level", kLevel)});
-    EXPECT_NE(script.out.find("20 down 2 1\n21 move 1.80 1.00\n"), std::string::npos) << script.out;
+    EXPECT_EQ(script.out.rfind("40 tap UiMenu.ClickPlay\n", 0), 0u) << script.out;
+    EXPECT_NE(script.out.find("80 down 2 1\n81 move 1.80 1.00\n"), std::string::npos) << script.out;
 
     // Stuck: the orange cup's only way to its gate is through a hole.
     const ToolRun stuck =
