@@ -39,14 +39,12 @@ class ScratchStore {
     std::filesystem::path file_;
 };
 
-// The shipped game scene with its flow objects on, started on the stored level.
+// The shipped game scene, started on the stored level.
 bool StartGameScene() {
     engine::Engine::Reset();
     engine::Resources::SetRoot(std::string(CUPSLIDE_SOURCE_DIR) + "/resources");
     engine::RunStartUpHooks();
     if (!engine::SceneLoader::Load("Scenes/Game")) return false;
-    for (const char* name : {"GamePlay", "LoadLevel"})
-        if (auto* go = engine::Engine::scene().Find(name)) go->SetActive(true);
     engine::Engine::Step(kFrame);
     engine::Engine::Step(kFrame);
     return GamePlayCtl::instance && LevelCtl::instance;

@@ -14,8 +14,6 @@ class GameSceneTest : public GameFlowFixture {
         GameFlowFixture::SetUp();
         engine::RunStartUpHooks();
         ASSERT_TRUE(engine::SceneLoader::Load("Scenes/Game"));
-        for (const char* name : {"GamePlay", "LoadLevel"})
-            engine::Engine::scene().Find(name)->SetActive(true);
         Frames(2);
     }
 };
