@@ -54,7 +54,7 @@ bool FrameLoop::RunFrame() {
 
 int FrameLoop::Run() {
     while (RunFrame())
-        if (platform_.realTime()) clock_.WaitForTargetFrameRate();
+        if (platform_.realTime() && !options_.unpaced) clock_.WaitForTargetFrameRate();
     return exitCode();
 }
 

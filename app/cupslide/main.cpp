@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         platform = std::make_unique<HeadlessPlatform>(options->width, options->height);
     else
         platform = SdlPlatform::Open("Cupslide", options->width, options->height,
-                                     options->antialiasing, options->stats);
+                                     {options->antialiasing, options->stats, !options->unpaced});
     if (!platform) return 1;
 
     if (!StartUpGame(*options)) return 1;

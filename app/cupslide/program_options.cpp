@@ -27,6 +27,8 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
     app.add_flag("--stats", o.stats,
                  "print frame times, draw calls, triangles, start-up time and peak memory at exit");
+    app.add_flag("--unpaced", o.unpaced,
+                 "draw frames as fast as the machine can: no target frame rate, no vsync");
     std::string antialiasing = "auto";
     app.add_option("--antialiasing", antialiasing,
                    "edge smoothing: auto (from the GPU), msaa (4x multisampling) or smooth (one "

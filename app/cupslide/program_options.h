@@ -32,6 +32,8 @@ struct ProgramOptions {
     // Prints frame, start-up and memory figures as the program stops (frame_stats.h).
     bool stats = false;
     Antialiasing antialiasing = Antialiasing::Auto;
+    // Frames as fast as the machine draws them: no target frame rate, no vsync (to measure).
+    bool unpaced = false;
 };
 
 // Reads the options; none when the program should stop at once with `exitCode` (help shown,

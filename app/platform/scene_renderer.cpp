@@ -180,9 +180,9 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     particles_.Advance(effects, engine::Time::deltaTime());
 
     stream_.Clear();
-    engine::Bounds casters = batch_.bounds();
-    bool anyCaster = !batch_.empty();
-    const std::size_t seeThrough = StreamMoving(eye, casters, anyCaster);
+    engine::Bounds moving;
+    bool movingOpaque = false;
+    const std::size_t seeThrough = StreamMoving(eye, moving, movingOpaque);
     const std::size_t particles = stream_.runs();
     StreamParticles();
     stream_.Upload();
@@ -190,18 +190,25 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glCullFace(GL_BACK);
-    if (change.anyChange || !shadowValid_ || toLight != shadowLight_) {
-        shadow_.Begin(casters, toLight);
-        // The light's view (glm's right-handed look-at) mirrors ours: fronts wind the other way.
-        glFrontFace(GL_CCW);
-        glEnable(GL_CULL_FACE);
+    // The light's view (glm's right-handed look-at) mirrors ours: fronts wind the other way.
+    glFrontFace(GL_CCW);
+    glEnable(GL_CULL_FACE);
+    const bool redrawStill = change.stillChanged || !shadowValid_ || toLight != shadowLight_;
+    if (redrawStill && (movingOpaque || !batch_.empty())) {
+        shadow_.BeginStill(batch_.empty() ? moving : batch_.bounds(), toLight);
         batch_.Draw();
         counts_.drawCalls += batch_.empty() ? 0 : 1;
         counts_.triangles += batch_.triangles();
-        counts_.drawCalls += stream_.Draw(0, seeThrough, counts_.triangles);
         shadow_.End();
         shadowValid_ = true;
         shadowLight_ = toLight;
+    }
+    if (!movingOpaque) {
+        shadow_.UseStill();
+    } else if (change.anyChange || redrawStill) {
+        shadow_.BeginMoving();
+        counts_.drawCalls += stream_.Draw(0, seeThrough, counts_.triangles);
+        shadow_.End();
     }
 
     SetViewport(camera->pixelRect());

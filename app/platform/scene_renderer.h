@@ -24,8 +24,9 @@ struct RenderCounts {
 // scene's first directional light (diffuse and a little specular, with shadows) over a soft
 // sky-and-ground ambient; then the particles of the playing effects as small see-through
 // blocks. Still renderers are merged into one mesh (StaticBatch); moving ones are drawn as
-// instances, one draw call per mesh part; see-through ones last, far to near. The shadow map
-// is drawn again only when something changed. Without a main camera it only clears.
+// instances, one draw call per mesh part; see-through ones last, far to near. The shadow map's
+// still layer is drawn again only when the still set changes, its moving layer only in frames
+// where something moved. Without a main camera it only clears.
 class SceneRenderer {
   public:
     // Needs a current OpenGL 3.3 / ES 3.0 context; throws std::runtime_error when the shaders
@@ -38,6 +39,7 @@ class SceneRenderer {
   private:
     // Adds the moving renderers to the instance stream: opaque ones grouped by mesh, then the
     // see-through ones far to near from `eye`; returns where the see-through runs begin.
+    // `opaqueBounds` is set to the box around the opaque ones, `anyOpaque` whether there are any.
     std::size_t StreamMoving(engine::Vector3 eye, engine::Bounds& opaqueBounds, bool& anyOpaque);
     void StreamParticles();
 

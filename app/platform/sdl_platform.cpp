@@ -10,14 +10,15 @@
 namespace cupslide {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const std::string& title, int width, int height,
-                                               Antialiasing antialiasing, bool stats) {
+                                               const Settings& settings) {
     // A touch is one pointer: the mouse events SDL would make up from it are not wanted.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    auto window = SdlWindow::Open(title, width, height);
+    auto window = SdlWindow::Open(title, width, height, settings.vsync);
     if (!window) return nullptr;
     try {
         return std::unique_ptr<SdlPlatform>(
-            new SdlPlatform(std::move(window), MixerAudioBackend::Open(), antialiasing, stats));
+            new SdlPlatform(std::move(window), MixerAudioBackend::Open(),
+                                            settings.antialiasing, settings.stats));
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("cupslide: ") + e.what());
         return nullptr;

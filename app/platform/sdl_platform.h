@@ -21,9 +21,15 @@ namespace cupslide {
 class SdlPlatform final : public Platform {
   public:
     // None (after an error line that says what is missing) when no window can be opened.
-    // With `stats` the frame figures (frame_stats.h) are printed when the window closes.
+    struct Settings {
+        Antialiasing antialiasing = Antialiasing::Auto;
+        // Prints the frame figures (frame_stats.h) when the window closes.
+        bool stats = false;
+        // Waits for the display's refresh before showing a frame.
+        bool vsync = true;
+    };
     static std::unique_ptr<SdlPlatform> Open(const std::string& title, int width, int height,
-                                             Antialiasing antialiasing, bool stats);
+                                             const Settings& settings);
     ~SdlPlatform() override;
 
     bool PollInput() override;

@@ -12,7 +12,9 @@ namespace cupslide {
 class SdlWindow {
   public:
     // None (after an error line) when SDL, the window or the context cannot be made.
-    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height);
+    // With `vsync` a frame is shown at the display's next refresh.
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
+                                           bool vsync);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -118,7 +118,18 @@ StaticBatch::~StaticBatch() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void StaticBatch::Build(const std::vector<engine::Renderer*>& renderers) {
+void StaticBatch::Build(const std::vector<engine::Renderer*>& still) {
+    // Highest first: what lies on top is drawn before what it hides, whose pixels the depth
+    // test then turns away before they are shaded.
+    std::vector<std::pair<float, engine::Renderer*>> byHeight;
+    byHeight.reserve(still.size());
+    for (engine::Renderer* r : still) byHeight.emplace_back(-r->bounds().max().y, r);
+    std::stable_sort(byHeight.begin(), byHeight.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<engine::Renderer*> renderers;
+    renderers.reserve(still.size());
+    for (const auto& [height, r] : byHeight) renderers.push_back(r);
+
     const engine::Mesh* cube = engine::Mesh::Primitive("Cube").get();
     BoxGrid grid;
     std::vector<int> boxOf(renderers.size(), -1);
