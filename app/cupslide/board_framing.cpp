@@ -19,6 +19,7 @@
 #include "game/blocks/part_select.h"
 #include "game/customers/spawn_people.h"
 #include "game/customers/stick_simple.h"
+#include "game/ui/ui_game_play.h"
 
 namespace cupslide {
 namespace {
@@ -36,20 +37,23 @@ constexpr float kFigureHeight = 2.0f;
 // The band at the screen's top where a screen's top bar lies, as a part of the screen's height.
 constexpr float kBarBand = 0.3f;
 
-// The lowest pixel row taken by the images (shown or not, of any screen) that lie wholly in
-// the band at the top of the screen, or none.
+// The lowest pixel row taken by the in-game screen's images (shown or not, where the layout
+// puts them when no tween moves them) that lie wholly in the band at the top of the screen
+// (its top bar), or none.
 std::optional<float> TopBarBottom(const engine::Rect& view) {
     std::optional<float> bottom;
     const engine::Vector2 screen(view.width, view.height);
     for (engine::GameObject* root : engine::Engine::scene().GetRootGameObjects())
-        for (const engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
-            const auto* rect = image->GetComponent<engine::RectTransform>();
-            const auto onScreen = rect ? rect->ScreenRect(screen) : std::nullopt;
-            if (!onScreen || onScreen->y < view.height * (1.0f - kBarBand) ||
-                onScreen->y >= view.height)
-                continue;
-            bottom = std::min(bottom.value_or(onScreen->y), onScreen->y);
-        }
+        for (const auto* inGame : root->GetComponentsInChildren<UI::Panel::UiGamePlay>(true))
+            for (const engine::Image* image :
+                 inGame->GetComponentsInChildren<engine::Image>(true)) {
+                const auto* rect = image->GetComponent<engine::RectTransform>();
+                const auto onScreen = rect ? rect->LayoutRect(screen) : std::nullopt;
+                if (!onScreen || onScreen->y < view.height * (1.0f - kBarBand) ||
+                    onScreen->y >= view.height)
+                    continue;
+                bottom = std::min(bottom.value_or(onScreen->y), onScreen->y);
+            }
     return bottom;
 }
 

@@ -47,7 +47,7 @@ const char* ScreenName(UI::UIState state) {
         case UI::UIState::Timeout:
             return "time-out";
         default:
-            return "no";
+            return "none";
     }
 }
 

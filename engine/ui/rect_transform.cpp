@@ -60,7 +60,8 @@ Rect RectTransform::rect() const {
     return Rect(-Vector2::Scale(size, pivot), size);
 }
 
-std::optional<RectTransform::Placement> RectTransform::Place(Vector2 screenSize) const {
+std::optional<RectTransform::Placement> RectTransform::Place(Vector2 screenSize,
+                                                             bool withTransforms) const {
     const RectTransform* parent = parentRect();
     if (!parent) {
         const Canvas* canvas = GetComponent<Canvas>();
@@ -68,13 +69,13 @@ std::optional<RectTransform::Placement> RectTransform::Place(Vector2 screenSize)
         const float ppu = canvas->PixelsPerUnit(screenSize);
         return Placement{Rect(Vector2::zero(), screenSize), {ppu, ppu}};
     }
-    const auto outer = parent->Place(screenSize);
+    const auto outer = parent->Place(screenSize, withTransforms);
     if (!outer) return std::nullopt;
     const Vector2 parentMin = outer->pixels.position();
     const Vector2 parentSize = outer->pixels.size();
     const Vector2 k = outer->pixelsPerUnit;
-    const Vector3 local = transform()->localPosition();
-    const Vector3 scale3 = transform()->localScale();
+    const Vector3 local = withTransforms ? transform()->localPosition() : Vector3();
+    const Vector3 scale3 = withTransforms ? transform()->localScale() : Vector3(1.0f, 1.0f, 1.0f);
     const Vector2 scale(scale3.x, scale3.y);
 
     const Vector2 anchorLow = parentMin + Vector2::Scale(anchorMin, parentSize);
@@ -91,7 +92,13 @@ std::optional<Rect> RectTransform::ScreenRect() const {
 }
 
 std::optional<Rect> RectTransform::ScreenRect(Vector2 screenSize) const {
-    const auto placed = Place(screenSize);
+    const auto placed = Place(screenSize, true);
+    if (!placed) return std::nullopt;
+    return placed->pixels;
+}
+
+std::optional<Rect> RectTransform::LayoutRect(Vector2 screenSize) const {
+    const auto placed = Place(screenSize, false);
     if (!placed) return std::nullopt;
     return placed->pixels;
 }

@@ -44,6 +44,9 @@ class RectTransform final : public Component {
     // up to an object with a Canvas must have a RectTransform.
     std::optional<Rect> ScreenRect() const;
     std::optional<Rect> ScreenRect(Vector2 screenSize) const;
+    // The same rectangle as the layout alone places it: without what the transforms' local
+    // positions and scales (a screen's tweens) add, here and above.
+    std::optional<Rect> LayoutRect(Vector2 screenSize) const;
     // The root canvas this rectangle is laid out in, or null.
     Canvas* rootCanvas() const;
 
@@ -54,7 +57,7 @@ class RectTransform final : public Component {
         Rect pixels;
         Vector2 pixelsPerUnit;
     };
-    std::optional<Placement> Place(Vector2 screenSize) const;
+    std::optional<Placement> Place(Vector2 screenSize, bool withTransforms) const;
     const RectTransform* parentRect() const;
 };
 

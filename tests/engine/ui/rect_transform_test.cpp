@@ -87,6 +87,11 @@ TEST_F(UiTest, ChildrenFollowTheirParentsRectangleTransformOffsetAndScale) {
     // A move tween on the transform shifts the laid-out place.
     panel->transform()->localPosition({5, -5, 0});
     EXPECT_EQ(*panel->ScreenRect(), Rect(15, 1875, 200, 100));
+
+    // The layout alone still puts both where no tween had moved or scaled them.
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    EXPECT_EQ(*panel->LayoutRect(screen), Rect(10, 1930, 100, 50));
+    EXPECT_EQ(*fill->LayoutRect(screen), Rect(20, 1930, 100, 50));
 }
 
 TEST_F(UiTest, SettingOffsetsKeepsTheOtherCornerAndCanFillTheParent) {
