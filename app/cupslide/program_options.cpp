@@ -13,15 +13,16 @@ std::optional<ProgramOptions> ParseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--resources", o.resources, "the resource folder")
         ->check(CLI::ExistingDirectory);
     app.add_option("--prefs", o.prefs, "the preference store file");
-    app.add_option("--level", o.level, "store N as the level reached before the game starts")->check(CLI::PositiveNumber);
+    app.add_option("--level", o.level, "store N as the level reached before the game starts")
+        ->check(CLI::PositiveNumber);
     app.add_option("--script", o.script,
-                   "replay pointer events from FILE, one frame step of 1/60 s per frame")
+                   "replay pointer and key events and taps on controls from FILE, one frame step "
+                   "of 1/60 s per frame")
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", o.autoplay,
                  "play by itself through the screens: tap play, drag the blocks, tap next; one "
                  "line per level; one frame step of 1/60 s per frame");
-    app.add_flag("--idle", o.idle,
-                 "tap play, then leave the board alone until the clock runs out");
+    app.add_flag("--idle", o.idle, "tap play, then leave the board alone until the clock runs out");
     app.add_option("--seed", o.seed, "seed the random source with N, so a run plays the same");
     app.add_option("--width", o.width, "window width in points")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.height, "window height in points")->check(CLI::Range(64, 8192));
