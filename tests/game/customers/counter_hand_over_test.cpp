@@ -45,6 +45,17 @@ class CounterHandOverTest : public GameFlowFixture {
     static SpawnPeople& queue() { return *level().GetComponentInChildren<SpawnPeople>(); }
 };
 
+TEST_F(CounterHandOverTest, TheCounterStandsBeyondTheBoardsFarSideOverItsMiddle) {
+    // The 3 x 1 board's cells are centred on x = 0 … 2 at z = 0.
+    const engine::Vector3 counter = queue().transform()->position();
+    EXPECT_NEAR(counter.x, 1.0f, 0.05f);
+    EXPECT_GT(counter.z, 0.5f + 2.0f);
+    EXPECT_LT(counter.z, 0.5f + 4.0f);
+    const engine::Vector3 head = queue()._stickCurrent()->transform()->position();
+    EXPECT_NEAR(queue().lPosSet().front().x, head.x, 1e-4) << "stand points follow the move";
+    EXPECT_NEAR(queue().lPosSet().front().z, head.z, 1e-4);
+}
+
 TEST_F(CounterHandOverTest, EveryLevelHasTheQueueAndADeliveredCupReachesTheCounter) {
     ASSERT_EQ(queue().lStickCurrent().size(), 10u);
     StickSimple* head = queue()._stickCurrent();
