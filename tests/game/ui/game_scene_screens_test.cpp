@@ -84,9 +84,12 @@ TEST_F(GameSceneScreensTest, TheControlsLeadToTheGameplayController) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Calls("Canvas/UI/Menu/Content/Card/Play"),
               V({"UiMenu.ClickPlay on Menu", "GamePlayCtl.Play on GamePlay"}));
-    EXPECT_EQ(Calls("Canvas/UI/Endgame/Content/Card/Next"), V({"GamePlayCtl.NextLevel on GamePlay"}));
+    // Next and retry start a level, which the publisher bridge reports.
+    EXPECT_EQ(Calls("Canvas/UI/Endgame/Content/Card/Next"),
+              V({"GamePlayCtl.NextLevel on GamePlay", "ZarnBridgeCtl.PushEMissionStart on Publisher"}));
     EXPECT_EQ(Calls("Canvas/UI/Endgame/Content/Card/Home"), V({"GamePlayCtl.Home on GamePlay"}));
-    EXPECT_EQ(Calls("Canvas/UI/Timeout/Content/Card/Retry"), V({"GamePlayCtl.Replay on GamePlay"}));
+    EXPECT_EQ(Calls("Canvas/UI/Timeout/Content/Card/Retry"),
+              V({"GamePlayCtl.Replay on GamePlay", "ZarnBridgeCtl.PushEMissionStart on Publisher"}));
     EXPECT_EQ(Calls("Canvas/UI/Timeout/Content/Card/Home"), V({"GamePlayCtl.Home on GamePlay"}));
     const auto& play = engine::Engine::scene()
                            .Find("Canvas/UI/Menu/Content/Card/Play")
