@@ -14,7 +14,8 @@ class LoadLevelGamePlay;
 class GamePlayCtl : public engine::Component {
     ENGINE_COMPONENT(GamePlayCtl)
   public:
-    // Past this level a win stores no higher number: every later load asks for the next one.
+    // A win raises the stored level while it is at most this, so it ends up one above and
+    // stays there: every later level is drawn from the level files.
     static constexpr int kLastCountedLevel = 5;
 
     GamePlayCtl();
