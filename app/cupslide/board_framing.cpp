@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/blocks/part_select.h"
+#include "game/board/quad_map.h"
 #include "game/customers/spawn_people.h"
 #include "game/customers/stick_simple.h"
 #include "game/ui/ui_game_play.h"
@@ -26,9 +27,22 @@ namespace {
 
 // The part of the screen the board may take, as fractions of the view.
 constexpr float kSide = 0.04f, kBottom = 0.04f, kTop = 0.02f;
-// World units kept in view beyond the board's rim: a cup leaving through a gate jumps 1.5 out
-// and its holder slides in there.
-constexpr float kWayOut = 1.8f;
+// A cup leaving through a gate jumps 1.5 out from its cell and 0.5 up, and its holder slides in
+// around it: this much room is kept in view around that point.
+constexpr float kCupRoom = 0.8f;
+
+engine::Vector3 WayOut(TypeDirQuad side) {
+    switch (side) {
+        case TypeDirQuad::Top:
+            return {0.0f, 0.5f, 1.5f};
+        case TypeDirQuad::Bottom:
+            return {0.0f, 0.5f, -1.5f};
+        case TypeDirQuad::Left:
+            return {-1.5f, 0.5f, 0.0f};
+        default:
+            return {1.5f, 0.5f, 0.0f};
+    }
+}
 // Beyond the board's far side (+z, the top of the screen), for the customers' counter of a
 // level that has none yet.
 constexpr float kCounterRoom = 3.0f;
@@ -67,8 +81,8 @@ void Encapsulate(std::optional<engine::Bounds>& box, const engine::Bounds& b) {
 }
 
 // What must stay in view: the board (everything drawn under the level when it has none) with
-// room around it for the cups on their way out, and the customers' counter with the head of
-// their line (or, in a level without customers, room where the counter would stand).
+// room beyond its open gates for the cups on their way out, and the customers' counter with the
+// head of their line (or, in a level without customers, room where the counter would stand).
 std::optional<engine::Bounds> FramedBox(const engine::GameObject& level) {
     const engine::GameObject* board = &level;
     if (const auto* select = level.GetComponentInChildren<PartSelect>())
@@ -77,8 +91,14 @@ std::optional<engine::Bounds> FramedBox(const engine::GameObject& level) {
     for (const engine::Renderer* r : board->GetComponentsInChildren<engine::Renderer>())
         if (r->enabled() && r->mesh()) Encapsulate(box, r->bounds());
     if (!box) return std::nullopt;
-    box->Encapsulate(box->min() - engine::Vector3(kWayOut, 0.0f, kWayOut));
-    box->Encapsulate(box->max() + engine::Vector3(kWayOut, 0.0f, kWayOut));
+    // Where a cup leaving through each open gate jumps to, and its holder with it.
+    for (QuadMap* cell : board->GetComponentsInChildren<QuadMap>())
+        for (const GateOut& gate : cell->ItemInfo().lGateOut) {
+            GateOut open;
+            if (!cell->GetDirOut(open, gate.idType)) continue;
+            const engine::Vector3 out = cell->transform()->position() + WayOut(open.Type);
+            Encapsulate(box, engine::Bounds(out, engine::Vector3(kCupRoom, kCupRoom, kCupRoom)));
+        }
     const SpawnPeople* customers = level.GetComponentInChildren<SpawnPeople>();
     if (!customers) {
         box->Encapsulate(box->max() + engine::Vector3(0.0f, 0.0f, kCounterRoom));
