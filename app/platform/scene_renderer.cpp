@@ -17,6 +17,7 @@ namespace {
 
 // The normal goes through the inverse transpose of the model's turn-and-scale, which for a
 // placement without shear is the matrix itself with each column divided by its squared length.
+// The merged board (uMerged) is in world space already.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,16 +28,21 @@ layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uWorldToShadow;
+uniform bool uMerged;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vShadow;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    mat3 m = mat3(model);
-    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vec3 n = normalize(m * (aNormal / scale2));
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = vec4(aPosition, 1.0);
+    vec3 n = aNormal;
+    if (!uMerged) {
+        mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+        mat3 m = mat3(model);
+        vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+        n = normalize(m * (aNormal / scale2));
+        world = model * world;
+    }
     vWorld = world.xyz;
     vNormal = n;
     vColor = aColor;
@@ -81,6 +87,25 @@ void SetViewport(const engine::Rect& view) {
                static_cast<GLsizei>(view.width), static_cast<GLsizei>(view.height));
 }
 
+// Whether a world box lies wholly outside the view of `viewProjection` (all its corners beyond
+// one side of the view's box).
+bool OutOfView(const glm::mat4& viewProjection, const engine::Bounds& b) {
+    int outside[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 e = b.extents;
+        const glm::vec4 p = viewProjection * glm::vec4(b.center.x + ((corner & 1) ? e.x : -e.x),
+                                                       b.center.y + ((corner & 2) ? e.y : -e.y),
+                                                       b.center.z + ((corner & 4) ? e.z : -e.z), 1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            outside[axis * 2] += p[axis] < -p.w;
+            outside[axis * 2 + 1] += p[axis] > p.w;
+        }
+    }
+    for (int side : outside)
+        if (side == 8) return true;
+    return false;
+}
+
 void Grow(engine::Bounds& into, bool& any, const engine::Bounds& b) {
     if (any) {
         into.Encapsulate(b);
@@ -94,8 +119,8 @@ void Grow(engine::Bounds& into, bool& any, const engine::Bounds& b) {
 
 SceneRenderer::SceneRenderer() : program_(kVertex, kFragment) {}
 
-std::size_t SceneRenderer::StreamMoving(engine::Vector3 eye, engine::Bounds& opaqueBounds,
-                                        bool& anyOpaque) {
+std::size_t SceneRenderer::StreamMoving(const glm::mat4& viewProjection, engine::Vector3 eye,
+                                        engine::Bounds& opaqueBounds, bool& anyOpaque) {
     struct Item {
         engine::Renderer* renderer;
         const GpuMesh* gpu;
@@ -104,6 +129,8 @@ std::size_t SceneRenderer::StreamMoving(engine::Vector3 eye, engine::Bounds& opa
     std::vector<Item> opaque, clear;
     for (engine::Renderer* r : set_.moving()) {
         if (!r->mesh()) continue;
+        const engine::Bounds bounds = r->bounds();
+        if (OutOfView(viewProjection, bounds)) continue;
         const GpuMesh& gpu = meshes_.Get(r->mesh());
         bool seeThrough = false;
         for (const auto& m : r->sharedMaterials()) seeThrough |= m && m->color().a < 0.999f;
@@ -111,7 +138,7 @@ std::size_t SceneRenderer::StreamMoving(engine::Vector3 eye, engine::Bounds& opa
             clear.push_back({r, &gpu, engine::Vector3::Distance(eye, r->transform()->position())});
         } else {
             opaque.push_back({r, &gpu, 0.0f});
-            Grow(opaqueBounds, anyOpaque, r->bounds());
+            Grow(opaqueBounds, anyOpaque, bounds);
         }
     }
     // Opaque ones by mesh, so that each part of a mesh is one run of instances.
@@ -182,7 +209,8 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     stream_.Clear();
     engine::Bounds moving;
     bool movingOpaque = false;
-    const std::size_t seeThrough = StreamMoving(eye, moving, movingOpaque);
+    const glm::mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    const std::size_t seeThrough = StreamMoving(viewProjection, eye, moving, movingOpaque);
     const std::size_t particles = stream_.runs();
     StreamParticles();
     stream_.Upload();
@@ -214,7 +242,6 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     SetViewport(camera->pixelRect());
     glFrontFace(GL_CW);  // our triangles wind clockwise seen from the front
     program_.Use();
-    const glm::mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glUniform3f(program_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
@@ -229,7 +256,10 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     glUniform1f(program_.Uniform("uGlow"), 0.0f);
 
     glEnable(GL_CULL_FACE);
+    const GLint mergedAt = program_.Uniform("uMerged");
+    glUniform1i(mergedAt, 1);
     batch_.Draw();
+    glUniform1i(mergedAt, 0);
     counts_.drawCalls += batch_.empty() ? 0 : 1;
     counts_.triangles += batch_.triangles();
     counts_.drawCalls += stream_.Draw(0, seeThrough, counts_.triangles);

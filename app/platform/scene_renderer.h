@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,12 @@ class SceneRenderer {
     const RenderCounts& lastFrame() const { return counts_; }
 
   private:
-    // Adds the moving renderers to the instance stream: opaque ones grouped by mesh, then the
-    // see-through ones far to near from `eye`; returns where the see-through runs begin.
-    // `opaqueBounds` is set to the box around the opaque ones, `anyOpaque` whether there are any.
-    std::size_t StreamMoving(engine::Vector3 eye, engine::Bounds& opaqueBounds, bool& anyOpaque);
+    // Adds the moving renderers in view to the instance stream: opaque ones grouped by mesh,
+    // then the see-through ones far to near from `eye`; returns where the see-through runs
+    // begin. `opaqueBounds` is set to the box around the opaque ones, `anyOpaque` whether there
+    // are any. (Out of view, they cast no shadow either.)
+    std::size_t StreamMoving(const glm::mat4& viewProjection, engine::Vector3 eye,
+                             engine::Bounds& opaqueBounds, bool& anyOpaque);
     void StreamParticles();
 
     GlProgram program_;

@@ -12,8 +12,10 @@
 namespace engine {
 namespace {
 
-constexpr int kAround = 24;    // segments around the y axis
-constexpr int kLatitude = 16;  // segments from pole to pole (even, so capsules split evenly)
+// What a phone screen shows: the round shapes of the game are a few dozen pixels across, where
+// twelve segments around and eight from pole to pole already read as round.
+constexpr int kAround = 12;   // segments around the y axis (a multiple of 4: full width on x and z)
+constexpr int kLatitude = 8;  // segments from pole to pole (even, so capsules split evenly)
 // A cup is some 25 pixels wide on a phone held upright: ten sides are a circle there (they
 // stray from it by less than a pixel).
 constexpr int kCupAround = 10;
@@ -128,12 +130,12 @@ std::vector<Builder::Ring> RoundRings(float straight) {
 // lid), 1 the paper sleeve round its middle, 2 the lid. It is seen from above: the undersides
 // of lid and sleeve, which only show from below, are left out.
 void Cup(Builder& b) {
-    constexpr float kBottom = -0.5f, kSleeveLow = -0.247f, kSleeveTop = 0.025f;
+    constexpr float kBottom = -0.5f, kSleeveLow = -0.247f;
     constexpr float kLidLow = 0.337f, kLidTop = 0.49f, kTop = 0.5f;  // the mark: a hair above
     constexpr float kFoot = 0.40f, kBrim = 0.4565f, kSleeve = 0.478f, kLid = 0.5f, kMark = 0.391f;
     // The wall's radius at height y, and its normal leaning out by the taper.
     const auto wall = [&](float y) { return kFoot + (kBrim - kFoot) * (y - kBottom) / (kLidLow - kBottom); };
-    const float lean = (kBrim - kFoot) / (kLidLow - kBottom);
+    const float lean = (kBrim - kFoot) / (kLidLow - kBottom);  // the wall's outward lean
     const auto side = [&](float top, float low, float radius0, float radius1, float slope) {
         b.Lathe({{radius0, top, 1, -slope}, {radius1, low, 1, -slope}}, kCupAround);
     };
@@ -142,12 +144,11 @@ void Cup(Builder& b) {
     };
     b.subMesh = 0;
     faceUp(kTop, 0, kMark);
-    side(kLidLow, kSleeveTop, wall(kLidLow), wall(kSleeveTop), lean);
     side(kSleeveLow, kBottom, wall(kSleeveLow), wall(kBottom), lean);
     b.Lathe({{kFoot, kBottom, 0, -1}, {0, kBottom, 0, -1}}, kCupAround);
+    // The sleeve reaches up under the lid's rim: from above no wall shows between the two.
     b.subMesh = 1;
-    faceUp(kSleeveTop, wall(kSleeveTop), kSleeve);
-    side(kSleeveTop, kSleeveLow, kSleeve, kSleeve, 0);
+    side(kLidLow, kSleeveLow, kSleeve, kSleeve, 0);
     b.subMesh = 2;
     // The lid's top reaches in under the mark, so no light slips between the two into the cup.
     faceUp(kLidTop, kMark * 0.9f, kLid);
