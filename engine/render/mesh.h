@@ -22,10 +22,9 @@ class Mesh final : public Asset {
     std::string_view AssetType() const override { return "Mesh"; }
 
     // The built-in shapes, all centred on the origin: "Cube" (1 × 1 × 1), "Sphere" (diameter 1),
-    // "Cylinder" and "Capsule" (diameter 1, height 2, along y), "LowPolySphere" and
-    // "LowPolyCapsule" (the same with fewer facets, for small parts), "Cup" (a takeaway cup 1
-    // tall and 1 across its lid, in three sub-meshes: cup and mark, sleeve, lid; seen from
-    // above, so the undersides of lid and sleeve are left out), "Quad" (1 × 1 in the
+    // "Cylinder" and "Capsule" (diameter 1, height 2, along y), "Cup" (a takeaway cup 1 tall and
+    // 1 across its lid, in three sub-meshes: cup and mark, sleeve, lid; seen from above, so the
+    // undersides of lid and sleeve are left out), "Quad" (1 × 1 in the
     // x–y plane, facing -z) and "Plane" (10 × 10 in the x–z plane, facing +y). Each is made once and
     // shared: copy one before changing it. Null (after an error line) for any other name.
     static std::shared_ptr<Mesh> Primitive(std::string_view name);

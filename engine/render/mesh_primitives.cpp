@@ -19,10 +19,6 @@ constexpr int kLatitude = 8;  // segments from pole to pole (even, so capsules s
 // A cup is some 25 pixels wide on a phone held upright: ten sides are a circle there (they
 // stray from it by less than a pixel).
 constexpr int kCupAround = 10;
-// The coarse spheres and capsules of small parts seen from afar (a customer's head, hands and
-// limbs, a few dozen pixels across), at a sixth of the triangles.
-constexpr int kLowAround = 12;
-constexpr int kLowLatitude = 8;
 
 struct Builder {
     std::vector<Vector3> vertices;
@@ -114,16 +110,16 @@ struct Builder {
 
 // Rings of a sphere of radius 0.5 from the top pole down; the two halves are moved apart by
 // `straight` (a capsule's straight part), its equator ring then appearing once per half.
-std::vector<Builder::Ring> RoundRings(float straight, int latitude = kLatitude) {
+std::vector<Builder::Ring> RoundRings(float straight) {
     std::vector<Builder::Ring> rings;
-    for (int k = 0; k <= latitude; ++k) {
-        const float phi = std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(latitude);
-        const float radial = k == 0 || k == latitude ? 0.0f : std::sin(phi);
+    for (int k = 0; k <= kLatitude; ++k) {
+        const float phi = std::numbers::pi_v<float> * static_cast<float>(k) / kLatitude;
+        const float radial = k == 0 || k == kLatitude ? 0.0f : std::sin(phi);
         const float vertical = std::cos(phi);
         const float y = 0.5f * vertical;
-        if (k <= latitude / 2)
+        if (k <= kLatitude / 2)
             rings.push_back({0.5f * radial, y + straight * 0.5f, radial, vertical});
-        if (k > latitude / 2 || (k == latitude / 2 && straight > 0))
+        if (k > kLatitude / 2 || (k == kLatitude / 2 && straight > 0))
             rings.push_back({0.5f * radial, y - straight * 0.5f, radial, vertical});
     }
     return rings;
@@ -173,10 +169,6 @@ std::shared_ptr<Mesh> Make(std::string_view name) {
         b.Lathe(RoundRings(0));
     } else if (name == "Capsule") {
         b.Lathe(RoundRings(1));
-    } else if (name == "LowPolySphere") {
-        b.Lathe(RoundRings(0, kLowLatitude), kLowAround);
-    } else if (name == "LowPolyCapsule") {
-        b.Lathe(RoundRings(1, kLowLatitude), kLowAround);
     } else if (name == "Cylinder") {
         b.Lathe({{0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}});
         b.Disc(1, 0.5f, true);
@@ -204,8 +196,8 @@ std::shared_ptr<Mesh> Make(std::string_view name) {
     return b.Finish(name);
 }
 
-constexpr std::array<std::string_view, 9> kNames{
-    "Cube", "Sphere", "Capsule", "LowPolySphere", "LowPolyCapsule", "Cylinder", "Cup", "Quad", "Plane"};
+constexpr std::array<std::string_view, 7> kNames{"Cube", "Sphere", "Capsule", "Cylinder",
+                                                 "Cup",  "Quad",   "Plane"};
 constexpr std::string_view kMeshFolder = "Meshes/";
 
 }  // namespace
