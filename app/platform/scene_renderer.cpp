@@ -1,6 +1,7 @@
 #include "app/platform/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
@@ -106,6 +107,41 @@ bool OutOfView(const glm::mat4& viewProjection, const engine::Bounds& b) {
     return false;
 }
 
+// The screen rectangle around a world box seen through `viewProjection` in `view`, a pixel
+// wider on every side; all of `view` when part of the box lies behind the eye.
+PixelRect OnScreen(const glm::mat4& viewProjection, const engine::Rect& view, const engine::Bounds& b) {
+    float x0 = 1.0f, y0 = 1.0f, x1 = -1.0f, y1 = -1.0f;
+    bool behind = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 e = b.extents;
+        const glm::vec4 p = viewProjection * glm::vec4(b.center.x + ((corner & 1) ? e.x : -e.x),
+                                                       b.center.y + ((corner & 2) ? e.y : -e.y),
+                                                       b.center.z + ((corner & 4) ? e.z : -e.z), 1.0f);
+        if (p.w <= 1e-4f) {
+            behind = true;
+            break;
+        }
+        x0 = std::min(x0, p.x / p.w), x1 = std::max(x1, p.x / p.w);
+        y0 = std::min(y0, p.y / p.w), y1 = std::max(y1, p.y / p.w);
+    }
+    if (behind) x0 = y0 = -1.0f, x1 = y1 = 1.0f;
+    const auto px = [&](float ndc, float origin, float size) {
+        return origin + (std::clamp(ndc, -1.0f, 1.0f) * 0.5f + 0.5f) * size;
+    };
+    const int left = static_cast<int>(std::floor(px(x0, view.x, view.width))) - 1;
+    const int bottom = static_cast<int>(std::floor(px(y0, view.y, view.height))) - 1;
+    const int right = static_cast<int>(std::ceil(px(x1, view.x, view.width))) + 1;
+    const int top = static_cast<int>(std::ceil(px(y1, view.y, view.height))) + 1;
+    const int vx = static_cast<int>(view.x), vy = static_cast<int>(view.y);
+    const int vr = vx + static_cast<int>(view.width), vt = vy + static_cast<int>(view.height);
+    PixelRect r;
+    r.x = std::max(left, vx);
+    r.y = std::max(bottom, vy);
+    r.width = std::max(0, std::min(right, vr) - r.x);
+    r.height = std::max(0, std::min(top, vt) - r.y);
+    return r;
+}
+
 void Grow(engine::Bounds& into, bool& any, const engine::Bounds& b) {
     if (any) {
         into.Encapsulate(b);
@@ -176,6 +212,7 @@ void SceneRenderer::StreamParticles() {
 
 void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     counts_ = {};
+    covered_ = {};
     glViewport(0, 0, screenWidth, screenHeight);
     engine::Camera* camera = engine::Camera::main();
     const engine::Color bg = camera ? camera->backgroundColor() : engine::Color::black();
@@ -214,6 +251,13 @@ void SceneRenderer::Draw(int screenWidth, int screenHeight) {
     const std::size_t particles = stream_.runs();
     StreamParticles();
     stream_.Upload();
+    {
+        engine::Bounds drawn = batch_.bounds();
+        bool any = !batch_.empty();
+        if (movingOpaque) Grow(drawn, any, moving);
+        // See-through things and sparkles are soft already: the smoothing need not reach them.
+        if (any) covered_ = OnScreen(viewProjection, camera->pixelRect(), drawn);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

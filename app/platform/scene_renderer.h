@@ -9,6 +9,7 @@
 #include "app/platform/instance_stream.h"
 #include "app/platform/mesh_buffers.h"
 #include "app/platform/particle_field.h"
+#include "app/platform/pixel_rect.h"
 #include "app/platform/shadow_map.h"
 #include "app/platform/static_batch.h"
 
@@ -36,6 +37,9 @@ class SceneRenderer {
     // Also moves the particles on by the frame's game time.
     void Draw(int screenWidth, int screenHeight);
     const RenderCounts& lastFrame() const { return counts_; }
+    // The part of the screen the last frame's scene covered (around its boxes); empty when it
+    // drew nothing.
+    const PixelRect& covered() const { return covered_; }
 
   private:
     // Adds the moving renderers in view to the instance stream: opaque ones grouped by mesh,
@@ -57,6 +61,7 @@ class SceneRenderer {
     bool shadowValid_ = false;
     engine::Vector3 shadowLight_{};
     RenderCounts counts_;
+    PixelRect covered_;
 };
 
 }  // namespace cupslide

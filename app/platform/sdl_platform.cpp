@@ -53,6 +53,7 @@ void SdlPlatform::Draw() {
     const int w = width(), h = height();
     target_.Begin(w, h);
     scene_.Draw(w, h);
+    target_.SceneDrawn(scene_.covered());
     ui_.Draw(w, h);
     target_.End();
 }
