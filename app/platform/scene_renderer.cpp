@@ -30,10 +30,14 @@ layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uWorldToShadow;
 uniform bool uMerged;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vShadow;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uEye;
+uniform float uGlow;
+out vec3 vShade;   // the colour in shade
+out vec3 vLight;   // what full light adds to it
+out float vAlpha;
+out vec3 vShadow;  // where the point lies in the shadow map
 void main() {
     vec4 world = vec4(aPosition, 1.0);
     vec3 n = aNormal;
@@ -44,23 +48,30 @@ void main() {
         n = normalize(m * (aNormal / scale2));
         world = model * world;
     }
-    vWorld = world.xyz;
-    vNormal = n;
-    vColor = aColor;
+    // Soft sky-and-ground ambient, diffuse light of which a quarter reaches the shade, and a
+    // little Blinn specular in full light only.
+    vec3 ambient = mix(vec3(0.30, 0.26, 0.24), vec3(0.62, 0.60, 0.58), n.y * 0.5 + 0.5);
+    float diffuse = max(dot(n, uToLight), 0.0) * 0.55;
+    vec3 h = normalize(uToLight + normalize(uEye - world.xyz));
+    float specular = pow(max(dot(n, h), 0.0), 48.0) * 0.18;
+    vec3 shade = aColor.rgb * (ambient + uLightColor * diffuse * 0.25);
+    vec3 full = aColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular;
+    // Sparkles glow in their own colour rather than taking the light.
+    vShade = mix(shade, aColor.rgb, uGlow);
+    vLight = mix(full, aColor.rgb, uGlow) - vShade;
+    vAlpha = aColor.a;
     vShadow = (uWorldToShadow * vec4(world.xyz + n * 0.02, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Lighting is worked out at the vertices (the faces drawn are flat or small); a pixel only
+// looks up how much of the light reaches it.
 const char* kFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
+in vec3 vShade;
+in vec3 vLight;
+in float vAlpha;
 in vec3 vShadow;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uEye;
-uniform float uGlow;
 uniform sampler2DShadow uShadow;
 out vec4 fragColor;
 // How much of the light reaches this point: 1 in full light, 0 in shade; the filtered lookup
@@ -70,16 +81,7 @@ float Lit() {
     return texture(uShadow, vec3(vShadow.xy, vShadow.z - 0.002));
 }
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 sky = vec3(0.62, 0.60, 0.58);
-    vec3 ground = vec3(0.30, 0.26, 0.24);
-    vec3 ambient = mix(ground, sky, n.y * 0.5 + 0.5);
-    float light = Lit();
-    float diffuse = max(dot(n, uToLight), 0.0) * mix(0.25, 1.0, light);
-    vec3 h = normalize(uToLight + normalize(uEye - vWorld));
-    float specular = pow(max(dot(n, h), 0.0), 48.0) * 0.18 * step(0.0, diffuse) * light;
-    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse * 0.55) + uLightColor * specular;
-    fragColor = vec4(mix(min(lit, vec3(1.0)), vColor.rgb, uGlow), vColor.a);
+    fragColor = vec4(min(vShade + vLight * Lit(), vec3(1.0)), vAlpha);
 }
 )";
 
