@@ -1,6 +1,7 @@
 #include "game/blocks/part_drag.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
@@ -30,6 +31,7 @@ void PartDrag::Init() {
 }
 
 void PartDrag::OnSetDragStart() {
+    _pickedUpAt = transform()->position();
     for (const auto& cell : _lQuadDrag)
         if (cell) cell->CheckWhenStartDrag();
     PlayOneShot(_clipTap);
@@ -93,7 +95,31 @@ engine::Vector3 PartDrag::VectorMustMove(engine::Vector3 pos, engine::Vector3 di
 
 void PartDrag::OnSetQuad() {
     PlaceOnFirstCell();
+    // The first cell decides where the block lands. A fast pointer can carry a block across a
+    // taken cell, and the other cells may then stand on another block's cells or off the
+    // board: such a drop is not taken, the block goes back to where it was picked up.
+    if (!EveryCellOnAFreeBoardCell()) {
+        transform()->position(_pickedUpAt);
+        for (const auto& cell : _lQuadDrag)
+            if (cell) cell->FindQuadCurrent();
+    }
     SetWhenDropDone();
+}
+
+bool PartDrag::EveryCellOnAFreeBoardCell() {
+    constexpr float kTolerance = 0.05f;
+    for (const auto& cell : _lQuadDrag) {
+        if (!cell) continue;
+        // Adopts the board cell under the cell when that one is free; keeps the old one when not.
+        cell->FindQuadCurrent();
+        const engine::Ref<Quad> board = cell->QuadCurrent();
+        if (!board) return false;
+        const engine::Vector3 at = cell->transform()->position();
+        const engine::Vector3 under = board->transform()->position();
+        if (std::abs(at.x - under.x) > kTolerance || std::abs(at.z - under.z) > kTolerance)
+            return false;
+    }
+    return true;
 }
 
 void PartDrag::PlaceOnFirstCell() {

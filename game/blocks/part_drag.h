@@ -53,6 +53,9 @@ class PartDrag : public Part<PartDragInfo> {
     void CollectQuadDrag();
     // Puts the block where its first cell sits on that cell's board cell.
     void PlaceOnFirstCell();
+    // Whether every cell stands on the centre of a board cell that no other block holds (the
+    // cells take those board cells as their current ones).
+    bool EveryCellOnAFreeBoardCell();
     void PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip);
 
     engine::Ref<QuadDrag> _quadDragTemplate;
@@ -62,5 +65,6 @@ class PartDrag : public Part<PartDragInfo> {
     std::shared_ptr<engine::AudioClip> _clipTap;
     std::shared_ptr<engine::AudioClip> _clipDrop;
     bool _isDone = false;
+    engine::Vector3 _pickedUpAt;  // where the block stood when it was last picked up
     engine::Ref<engine::ParticleSystem> _effectDone;
 };

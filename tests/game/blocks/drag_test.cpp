@@ -165,6 +165,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, FastPointerTest,
                                            FastCase{"EndsOverEmptyCellAdoptsIt", 3.2f, 3.0f, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A two-cell block carried in one fast frame across a taken cell so that its first cell lands
+// beyond it on a free one while its second would stand on the other block: the drop is not
+// taken, the block goes back to where it was picked up and the board stays as it was.
+TEST_F(DragTest, ADropThatWouldPutACellOnAnotherBlockReturnsTheBlockToWhereItWasPickedUp) {
+    PartSelect* board = BuildBoard({6, 1}, Rectangle(6, 1));
+    PartDrag* a = BuildBlock({{0, 0, 0}, {1, 0, 0}});
+    PartDrag* b = BuildBlock({{3, 0, 1}});
+    InitBlocks();
+    AddCameraAndDrag({2.5f, 0.0f, 0.0f});
+
+    Down(0.0f, 0.0f);
+    MoveTo(2.3f, 0.0f);
+    MoveTo(2.4f, 0.0f);  // the first cell takes board cell 2, the second is over the other block
+    ASSERT_NEAR(Pos(a).x, 2.0f, kEps);
+    Up(2.4f, 0.0f);
+
+    EXPECT_NEAR(Pos(a).x, 0.0f, kEps);
+    EXPECT_NEAR(Pos(b).x, 3.0f, kEps);
+    EXPECT_EQ(a->LQuadDrag()[0]->QuadCurrent().get(), BoardQuad(board, 0, 0));
+    EXPECT_EQ(a->LQuadDrag()[1]->QuadCurrent().get(), BoardQuad(board, 1, 0));
+    EXPECT_EQ(b->LQuadDrag()[0]->QuadCurrent().get(), BoardQuad(board, 3, 0));
+    for (int x : {0, 1, 3}) EXPECT_FALSE(BoardEmpty(board, x, 0)) << "board cell " << x;
+    for (int x : {2, 4, 5}) EXPECT_TRUE(BoardEmpty(board, x, 0)) << "board cell " << x;
+}
+
 struct ReleaseCase {
     const char* name;
     float pointerDz;  // how far up the pointer went before release
