@@ -75,7 +75,13 @@ private:
     static inline std::uint64_t nextSeq_ = 0;
     static inline std::uint64_t nextRoutine_ = 0;
     static inline std::vector<Item> items_;
-    static inline std::unordered_map<std::uint64_t, RoutineState> routines_;
+    // Routines still waiting when the process ends are freed with the table.
+    struct RoutineTable : std::unordered_map<std::uint64_t, RoutineState> {
+        ~RoutineTable() {
+            for (auto& entry : *this) entry.second.handle.destroy();
+        }
+    };
+    static inline RoutineTable routines_;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// A program may end with its scene still full: the objects are then destroyed while the
-// process exits, after lists that other files keep may already be gone. Run in a child process,
+// A program may end with its scene still full and routines still waiting: the objects are then
+// destroyed while the process exits, after lists that other files keep may already be gone. Run in a child process,
 // so that the sanitizer build sees any use of a destroyed list as a failed exit.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,12 +10,21 @@
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/light.h"
 
 namespace engine {
 namespace {
+
+// Waits far longer than the program runs.
+class Waiter : public Component {
+    ENGINE_COMPONENT(Waiter)
+  protected:
+    void Start() override { StartCoroutine(Wait()); }
+    Routine Wait() { co_await WaitForSeconds{1000.0f}; }
+};
 
 TEST(ExitTest, ObjectsStillInTheSceneAtExitAreDestroyedCleanly) {
     const pid_t child = fork();
@@ -27,6 +36,7 @@ TEST(ExitTest, ObjectsStillInTheSceneAtExitAreDestroyedCleanly) {
         go->AddComponent<Camera>();
         go->AddComponent<BoxCollider>();
         go->AddComponent<ParticleSystem>()->Play(true);
+        go->AddComponent<Waiter>();
         Engine::Step(1.0f / 60);
         std::exit(0);
     }
