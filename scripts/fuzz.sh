@@ -43,13 +43,29 @@ for f in "$plain"/*.json; do
   n=$(basename "$f" .json)
   seed fuzz_level_text "json-$n" 02 "$f"
   seed fuzz_object_list "$n" "" "$f"
-  seed fuzz_records "$n" "" "$f"
+done
+# Records read every object of their input as every type: the small tutorial levels carry
+# each kind of record, the big ones would only slow each run.
+for n in 1 2 3 4 5; do
+  [ -f "$plain/$n.json" ] && seed fuzz_records "$n" "" "$plain/$n.json"
 done
 for f in "$root"/resources/ObjCreateLevel/*.json "$root"/resources/Prefabs/*.json \
-         "$root"/resources/Scriptable/*/*.json; do
+         "$root"/resources/Customers/*.json "$root"/resources/Scriptable/*/*.json; do
   n=$(basename "$f" .json)
   seed fuzz_template "$n" 00 "$f"
   seed fuzz_records "template-$n" "" "$f"
+done
+for f in "$root"/resources/Animations/*/*.json; do
+  seed fuzz_data_assets "clip-$(basename "$f" .json)" 00 "$f"
+done
+for f in "$root"/resources/Materials/*.json; do
+  seed fuzz_data_assets "material-$(basename "$f" .json)" 01 "$f"
+done
+for f in "$root"/resources/Scriptable/Inside/*.json; do
+  seed fuzz_data_assets "inside-$(basename "$f" .json)" 02 "$f"
+done
+for f in "$root"/resources/Scriptable/"Data Shape"/*.json; do
+  seed fuzz_data_assets "shape-$(basename "$f" .json)" 03 "$f"
 done
 for f in "$root"/resources/Scenes/*.json; do
   seed fuzz_template "scene-$(basename "$f" .json)" 01 "$f"
