@@ -38,6 +38,7 @@ bool FrameLoop::RunFrame() {
     driver_.BeforeFrame(frame_);
     const float step = clock_.Tick();
     engine::Engine::Step(platform_.realTime() && !driver_.fixedStep() ? step : kFixedStep);
+    fpsOverlay_.Update();
     // The player's key for playing the level again from the start, whatever screen shows.
     if (engine::Input::GetKeyDown(engine::KeyCode::R) && GamePlayCtl::instance)
         GamePlayCtl::instance->Replay();

@@ -3,6 +3,7 @@
 #include "app/cupslide/board_framing.h"
 #include "app/cupslide/frame_clock.h"
 #include "app/cupslide/frame_driver.h"
+#include "app/cupslide/fps_overlay.h"
 #include "app/platform/platform.h"
 
 namespace cupslide {
@@ -31,6 +32,7 @@ class FrameLoop {
     Platform& platform_;
     FrameDriver& driver_;
     BoardFraming framing_;
+    FpsOverlay fpsOverlay_;
     FrameClock clock_;
     long long frame_ = 0;
     int exitCode_ = 0;
