@@ -117,8 +117,8 @@ const std::vector<std::shared_ptr<engine::ObjectTemplate>>& ObjSpawnFromJson::LO
     return Catalogue();
 }
 
-ObjSpawnCtl* ObjSpawnFromJson::GetOrCreateObjSpawn(std::string_view nameId,
-                                                   engine::Transform* parent) {
+engine::Ref<ObjSpawnCtl> ObjSpawnFromJson::GetOrCreateObjSpawn(std::string_view nameId,
+                                                               engine::Transform* parent) {
     std::shared_ptr<engine::ObjectTemplate> found;
     const std::vector<std::optional<std::string>>& nameIds = CatalogueNameIds();
     for (std::size_t i = 0; i < nameIds.size(); ++i) {
@@ -175,7 +175,7 @@ std::vector<engine::Ref<ObjSpawnCtl>> ObjSpawnFromJson::ReadObjectList(
                                     " is not [{\"Info0\": {\"nameId\": text, ...}}, ...]; skipped");
             continue;
         }
-        ObjSpawnCtl* ctl = GetOrCreateObjSpawn(*nameId, parent);
+        engine::Ref<ObjSpawnCtl> ctl = GetOrCreateObjSpawn(*nameId, parent);
         if (!ctl) continue;
         ApplyRecords(made.emplace_back(ctl), entry, e);
     }

@@ -34,7 +34,8 @@ class ObjSpawnFromJson {
     // the template file "ObjCreateLevel/" + nameId; when that fails too (or the name id is not
     // a plain file name, so it cannot leave that folder) it logs
     // `nameId + " prefab not found in ObjCreateLevel folder."` and gives none.
-    static ObjSpawnCtl* GetOrCreateObjSpawn(std::string_view nameId, engine::Transform* parent);
+    static engine::Ref<ObjSpawnCtl> GetOrCreateObjSpawn(std::string_view nameId,
+                                                        engine::Transform* parent);
 
     // The reading loop: one copy under `parent` per entry of `objectList`, in order, each
     // given every record of its entry before the next entry starts. An entry of the wrong

@@ -119,7 +119,7 @@ TEST_F(ObjectListReadingTest, TwoEntriesOfOneTemplateGiveIndependentCopies) {
     made[0]->gameObject()->GetComponent<TestCounter>()->liveCount = 40;
     EXPECT_EQ(CountOf(made[1]->gameObject()), 0);
     // The template itself never takes a level's records.
-    ObjSpawnCtl* original = ObjSpawnFromJson::GetOrCreateObjSpawn("Block", nullptr);
+    ObjSpawnCtl* original = ObjSpawnFromJson::GetOrCreateObjSpawn("Block", nullptr).get();
     ASSERT_NE(original, nullptr);
     EXPECT_EQ(std::any_cast<CounterInfo>(original->IInFo()->Info()).Count, 7);
     EXPECT_EQ(original->gameObject()->transform()->parent(), nullptr);
@@ -128,7 +128,7 @@ TEST_F(ObjectListReadingTest, TwoEntriesOfOneTemplateGiveIndependentCopies) {
 TEST_F(ObjectListReadingTest, NameIdMissingFromTheCatalogueStillLoadsByFileNameEveryTime) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         LogCapture log;
-        ObjSpawnCtl* ctl = ObjSpawnFromJson::GetOrCreateObjSpawn("Loose", root_->transform());
+        ObjSpawnCtl* ctl = ObjSpawnFromJson::GetOrCreateObjSpawn("Loose", root_->transform()).get();
         ASSERT_NE(ctl, nullptr);
         EXPECT_EQ(ctl->transform()->parent(), root_->transform());
         ASSERT_EQ(log.entries().size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(ObjectListReadingTest, NameIdsThatAreNoTemplateFileLogTwoLinesAndMakeNoth
     };
     for (const std::string& name : names) {
         LogCapture log;
-        EXPECT_EQ(ObjSpawnFromJson::GetOrCreateObjSpawn(name, root_->transform()), nullptr) << name;
+        EXPECT_FALSE(ObjSpawnFromJson::GetOrCreateObjSpawn(name, root_->transform())) << name;
         ASSERT_EQ(log.entries().size(), 2u) << name;
         EXPECT_EQ(log.entries()[0].message, name + " not found in LObjSpawnCtls list.");
         EXPECT_EQ(log.entries()[1].message, name + " prefab not found in ObjCreateLevel folder.");

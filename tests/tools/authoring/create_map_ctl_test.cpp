@@ -33,7 +33,7 @@ class CreateMapCtlTest : public authoring_test::AuthoringTest {
     }
 
     GameObject* Place(const std::string& nameId, engine::Transform* parent, Vector3 position) {
-        ObjSpawnCtl* ctl = ObjSpawnFromJson::GetOrCreateObjSpawn(nameId, parent);
+        ObjSpawnCtl* ctl = ObjSpawnFromJson::GetOrCreateObjSpawn(nameId, parent).get();
         if (!ctl) throw std::runtime_error("no template " + nameId);
         ctl->transform()->localPosition(position);
         return ctl->gameObject();
