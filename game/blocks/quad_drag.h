@@ -21,6 +21,7 @@ class QuadDrag : public QuadBase<QuadDragInfo> {
     // from the block and shows its cup. `transOtherParent` is the block's parent, where the cup
     // goes when it leaves.
     void Init(engine::Transform* transOtherParent);
+    using QuadBase<QuadDragInfo>::Init;  // the cell set-up every board and block cell shares
     // The board cell under the cell, as last found.
     engine::Ref<Quad> QuadCurrent() const { return _quadOtherCheckCurrent; }
     // Adopts the board cell under the cell when that board cell is empty.

@@ -148,7 +148,7 @@ class SoakTest : public GameFlowFixture {
 TEST_F(SoakTest, LevelLoadsInARowKeepTheProcessAtItsSize) {
     static_assert(kLoads > 10);
     ASSERT_FALSE(levels_.empty());
-    long afterTen = 0;
+    [[maybe_unused]] long afterTen = 0;
     for (int load = 1; load <= kLoads; ++load) {
         loader().LoadMap(levels_[load % levels_.size()]);
         Frames(1);  // the level before goes at the end of the frame
