@@ -12,6 +12,10 @@
 #include "app/platform/sdl_platform.h"
 #include "engine/core/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/cupslide/browser_run.h"
+#endif
+
 int main(int argc, char** argv) {
     using namespace cupslide;
     int exitCode = 0;
@@ -38,8 +42,11 @@ int main(int argc, char** argv) {
 
     if (!StartUpGame(*options)) return 1;
 
-    FrameDriver driver(*options, std::move(script));
-    FrameLoop loop(*options, *platform, driver);
+    auto driver = std::make_unique<FrameDriver>(*options, std::move(script));
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(*options, std::move(platform), std::move(driver));
+#endif
+    FrameLoop loop(*options, *platform, *driver);
     const int code = loop.Run();
     engine::Debug::Log("cupslide: at the end: " + DescribeGame());
     return code;

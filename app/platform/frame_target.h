@@ -1,7 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
+#include "app/platform/gl_api.h"
 #include "app/platform/antialiasing.h"
 #include "app/platform/gl_program.h"
 #include "app/platform/pixel_rect.h"

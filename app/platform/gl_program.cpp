@@ -8,7 +8,11 @@ namespace {
 
 const char* Prelude(const char* source) {
     if (std::string_view(source).starts_with("#version")) return "";
+#if CUPSLIDE_GLES
+    constexpr bool es = true;  // the browser's WebGL 2
+#else
     static const bool es = !epoxy_is_desktop_gl();
+#endif
     return es ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
               : "#version 330 core\n";
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
 
+#include "app/platform/gl_api.h"
 #include "app/platform/mesh_buffers.h"
 #include "engine/math/color.h"
 

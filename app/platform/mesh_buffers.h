@@ -1,10 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "app/platform/gl_api.h"
 
 namespace engine {
 class Mesh;

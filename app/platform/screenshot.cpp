@@ -1,10 +1,9 @@
 #include "app/platform/screenshot.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <vector>
 
+#include "app/platform/gl_api.h"
 #include "engine/core/log.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

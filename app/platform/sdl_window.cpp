@@ -1,7 +1,6 @@
 #include "app/platform/sdl_window.h"
 
-#include <epoxy/gl.h>
-
+#include "app/platform/gl_api.h"
 #include "engine/core/log.h"
 
 namespace cupslide {
@@ -29,8 +28,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+#if CUPSLIDE_GLES
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Edges are smoothed by the frame target (frame_target.h), not by the window.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -43,7 +47,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        engine::Debug::LogError(std::string("cupslide: no OpenGL 3.3 core context: ") +
+        engine::Debug::LogError(std::string(CUPSLIDE_GLES
+                                                ? "cupslide: no OpenGL ES 3.0 context: "
+                                                : "cupslide: no OpenGL 3.3 core context: ") +
                                 SDL_GetError());
         SDL_DestroyWindow(window);
         return nullptr;

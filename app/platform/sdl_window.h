@@ -7,8 +7,9 @@
 
 namespace cupslide {
 
-// The game's window with an OpenGL 3.3 core context, resizable and high-DPI aware: the
-// drawable size (pixels) may be larger than the window size (points) that mouse events use.
+// The game's window with an OpenGL 3.3 core context (OpenGL ES 3.0 in the browser: WebGL 2),
+// resizable and high-DPI aware: the drawable size (pixels) may be larger than the window size
+// (points) that mouse events use. In the browser the window is the page's canvas.
 class SdlWindow {
   public:
     // None (after an error line) when SDL, the window or the context cannot be made.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/mat4x4.hpp>
 
+#include "app/platform/gl_api.h"
 #include "app/platform/gl_program.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "app/platform/gl_api.h"
 #include "engine/math/bounds.h"
 
 namespace engine {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
-#include <epoxy/gl.h>
 
 #include <map>
 #include <string>
 #include <tuple>
+
+#include "app/platform/gl_api.h"
 
 namespace cupslide {
 

@@ -103,6 +103,10 @@ void UiRenderer::Draw(int screenWidth, int screenHeight) {
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenWidth),
                 static_cast<float>(screenHeight));
     glUniform1i(program_.Uniform("uTexture"), 0);
+    // Shapes sample no texture, but whatever is bound to unit 0 must suit the sampler (WebGL
+    // refuses the draw if a depth texture is left there).
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(vao_);
     const engine::Vector2 screen(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     screen_ = screen;

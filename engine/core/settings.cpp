@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -80,7 +82,12 @@ template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>)
+        result = NumberFromChars(text.data(), end, value);
+    else
+        result = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = result;
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
 }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/number_text.h"
+
 namespace Wyx::Json {
 namespace {
 
@@ -449,7 +451,7 @@ class Parser {
 
     // The correctly rounded double of a checked number token; none when it overflows.
     static bool ReadDouble(const char* first, const char* last, double& value) {
-        const std::from_chars_result result = std::from_chars(first, last, value);
+        const std::from_chars_result result = engine::NumberFromChars(first, last, value);
         if (result.ec == std::errc::result_out_of_range) {
             // from_chars gives no value here; strtod gives nlohmann's (zero for an underflow,
             // infinity for an overflow), reading the decimal point of the current locale.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "lib/serialisation/record_visit.h"
 
 // Records to JSON objects and back; record_visit.h says how records list their fields.
@@ -28,9 +29,9 @@ namespace record_detail {
 inline double ShortestDouble(float f) {
     if (!std::isfinite(f)) return f;
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    auto [end, ec] = engine::FloatToChars(buf, buf + sizeof buf, f);
     double d = f;
-    if (ec == std::errc()) std::from_chars(buf, end, d);
+    if (ec == std::errc()) engine::NumberFromChars(buf, end, d);
     return d;
 }
 

@@ -5,11 +5,13 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/number_text.h"
+
 namespace {
 
 std::string FloatText(float f) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    auto [end, ec] = engine::FloatToChars(buf, buf + sizeof buf, f);
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
@@ -32,7 +34,8 @@ std::optional<std::array<float, N>> ReadFloats(std::string_view text) {
         std::size_t comma = text.find(',');
         std::string_view part = TrimBlanks(text.substr(0, comma));
         if (count == N) return std::nullopt;
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), values[count]);
+        auto [end, ec] =
+            engine::NumberFromChars(part.data(), part.data() + part.size(), values[count]);
         if (part.empty() || ec != std::errc() || end != part.data() + part.size())
             return std::nullopt;
         ++count;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,12 +13,12 @@
 // test ends. Tests write their files here and never touch the user's own data.
 class ScratchFolder {
   public:
+    // mkdtemp makes a name no other test process has (under node every process has the same id).
     ScratchFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("cupslide-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "cupslide-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder: " + pattern);
+        path_ = pattern;
     }
     ~ScratchFolder() {
         std::error_code ec;

@@ -126,6 +126,9 @@ TEST_F(PlayerPrefsTest, EntriesSurviveClosingAndOpeningAgain) {
 }
 
 TEST_F(PlayerPrefsTest, AKilledProcessLosesNoWriteThatReturned) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build starts no processes";
+#endif
     PlayerPrefs::Close();
     const pid_t child = fork();
     ASSERT_NE(child, -1);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,6 +25,13 @@ std::optional<json> ReferenceParse(const std::string& text) {
     }
 }
 
+// A double's bits (memcpy: the web build's library has no std::bit_cast).
+std::uint64_t Bits(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
 // Equal as values and in every detail `==` overlooks: the kind of number, the bits of a double
 // (so -0.0 differs from 0.0) and the order of keys.
 ::testing::AssertionResult SameValue(const json& fast, const json& reference) {
@@ -33,9 +40,7 @@ std::optional<json> ReferenceParse(const std::string& text) {
                                              << reference.type_name() << " " << reference.dump();
     switch (reference.type()) {
         case json::value_t::number_float: {
-            const auto fastBits = std::bit_cast<std::uint64_t>(fast.get<double>());
-            const auto referenceBits = std::bit_cast<std::uint64_t>(reference.get<double>());
-            if (fastBits != referenceBits)
+            if (Bits(fast.get<double>()) != Bits(reference.get<double>()))
                 return ::testing::AssertionFailure()
                        << std::hexfloat << fast.get<double>() << " for " << reference.get<double>();
             return ::testing::AssertionSuccess();

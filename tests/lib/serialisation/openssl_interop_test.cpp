@@ -37,6 +37,9 @@ std::optional<std::string> RunCommand(const std::string& command) {
 class OpenSslInteropTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "the web build starts no processes (the desktop run checks openssl)";
+#endif
         if (std::system("command -v openssl >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "the openssl command is not installed";
         ScratchResources::UseDefaultCipher();
