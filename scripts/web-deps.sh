@@ -161,8 +161,14 @@ if ! done_already crypto; then
   src=$(fetch openssl)
   (
     cd "$src"
+    # The game uses AES-CBC and Base64 through EVP: the other algorithms and protocols are left
+    # out, which saves a third of the build.
     emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine \
-      no-afalgeng no-ui-console no-sock no-tests no-module --prefix="$prefix" >/dev/null
+      no-afalgeng no-ui-console no-sock no-tests no-module no-legacy \
+      no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-cms no-comp no-ct no-des \
+      no-dh no-dsa no-ec no-ec2m no-idea no-md4 no-mdc2 no-ocb no-ocsp no-poly1305 no-rc2 no-rc4 \
+      no-rmd160 no-scrypt no-seed no-siphash no-siv no-sm2 no-sm3 no-sm4 no-srp no-srtp no-ts \
+      no-whirlpool no-cmp no-rfc3779 no-psk no-ssl no-tls no-dtls --prefix="$prefix" >/dev/null
     emmake make -j "$jobs" CROSS_COMPILE= build_generated libcrypto.a >/dev/null
   )
   cp "$src/libcrypto.a" "$prefix/lib/"
