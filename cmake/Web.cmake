@@ -47,6 +47,8 @@ target_link_options(cupslide_media INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_V
 
 # The engine catches a component's exception at each callback boundary: catching stays on.
 add_compile_options(-fexceptions)
+# The coroutine library comes from <experimental/coroutine> here (engine/core/coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Test programs run under node on the real file system, the exit code being the tests' verdict.

@@ -94,7 +94,7 @@ cmake_lib() {
 
 if ! done_already headers; then
   for d in glm nlohmann CLI stb fast_float; do
-    [ -d "/usr/include/$d" ] || { echo "web-deps: /usr/include/$d missing (scripts/setup.sh --web installs it)" >&2; exit 1; }
+    [ -d "/usr/include/$d" ] || { echo "web-deps: /usr/include/$d missing (scripts/web-build.sh installs it)" >&2; exit 1; }
     rm -rf "${prefix:?}/include/$d"
     cp -r "/usr/include/$d" "$prefix/include/$d"
   done
@@ -114,7 +114,7 @@ if ! done_already sdl2; then
     ls ./*.c {atomic,audio,cpuinfo,dynapi,events,file,haptic,hidapi,joystick,libm,locale,misc}/*.c \
       {power,render,sensor,stdlib,thread,timer,video}/*.c render/*/*.c \
       audio/{disk,dummy,emscripten}/*.c {filesystem,locale,misc,power}/emscripten/*.c \
-      haptic/dummy/*.c joystick/{emscripten,virtual}/*.c loadso/dummy/*.c sensor/dummy/*.c \
+      haptic/dummy/*.c joystick/{emscripten,virtual}/*.c loadso/dlopen/*.c sensor/dummy/*.c \
       thread/generic/*.c timer/unix/*.c video/{dummy,emscripten,offscreen,yuv2rgb}/*.c
   ) | sed 's|^\./||' > "$out/sources.txt"
   # One object per source, named after its path so that equal file names do not collide.
@@ -122,8 +122,26 @@ if ! done_already sdl2; then
     _ "$src" {} "$out" < "$out/sources.txt"
   rm -f "$prefix/lib/libSDL2.a"
   emar rcs "$prefix/lib/libSDL2.a" "$out"/*.o
-  mkdir -p "$prefix/include/SDL2"
+  mkdir -p "$prefix/include/SDL2" "$prefix/lib/cmake/SDL2"
   cp "$src"/include/*.h "$prefix/include/SDL2/"
+  # The CMake package SDL2_ttf and SDL2_mixer look for (else they find emscripten's own port).
+  version=$(sed -n 's/^#define SDL_\(MAJOR_VERSION\|MINOR_VERSION\|PATCHLEVEL\) *\([0-9]*\).*/\2/p' \
+    "$src/include/SDL_version.h" | paste -sd.)
+  cat > "$prefix/lib/cmake/SDL2/SDL2Config.cmake" <<CONFIG
+add_library(SDL2::SDL2-static STATIC IMPORTED)
+set_target_properties(SDL2::SDL2-static PROPERTIES IMPORTED_LOCATION "$prefix/lib/libSDL2.a"
+  INTERFACE_INCLUDE_DIRECTORIES "$prefix/include;$prefix/include/SDL2")
+add_library(SDL2::SDL2 ALIAS SDL2::SDL2-static)
+set(SDL2_FOUND TRUE)
+CONFIG
+  cat > "$prefix/lib/cmake/SDL2/SDL2ConfigVersion.cmake" <<CONFIG
+set(PACKAGE_VERSION "$version")
+if(PACKAGE_FIND_VERSION VERSION_GREATER PACKAGE_VERSION)
+  set(PACKAGE_VERSION_COMPATIBLE FALSE)
+else()
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
+CONFIG
   mark_done sdl2
 fi
 
@@ -134,15 +152,16 @@ if ! done_already freetype; then
 fi
 
 if ! done_already sdl2_ttf; then
-  cmake_lib sdl2_ttf "$(fetch libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-    -DSDL2TTF_SAMPLES=OFF
+  cmake_lib sdl2_ttf "$(fetch libsdl2-ttf)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
   mark_done sdl2_ttf
 fi
 
 if ! done_already sdl2_mixer; then
-  cmake_lib sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+  cmake_lib sdl2_mixer "$(fetch libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+    -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
   mark_done sdl2_mixer
 fi
 

@@ -146,6 +146,8 @@ def bounding_box(rows, test):
             if test(rows[y][x]):
                 xs.append(x)
                 ys.append(y)
+    if not xs:
+        return None
     return min(xs) // SCALE, min(ys) // SCALE, max(xs) // SCALE, max(ys) // SCALE
 
 
@@ -156,6 +158,53 @@ class Check:
     def that(cls, ok, what):
         print(("ok    " if ok else "FAIL  ") + what)
         cls.failed += 0 if ok else 1
+
+
+def drag_a_cup_out(chrome, s, rows, after):
+    """Drags level 1's top right block to the orange gate by touch; checks the cup left."""
+    orange = (230, 159, 0)
+    # Level 1 is 3 cells wide and 4 high. The single cup at the top right goes out through
+    # the orange gate of the left rim's second row from the top: drag its block left along
+    # the top row, then down one cell, slowly enough for the frames (SwiftShader is slow).
+    box = bounding_box(rows, board_cell_colour)
+    if not box:
+        raise RuntimeError("no board on the screen")
+    x0, y0, x1, y1 = box
+    cell_w, cell_h = (x1 - x0) / 3, (y1 - y0) / 4
+
+    def centre(column, row):  # rows counted from the bottom, as on the board
+        return x0 + (column + 0.5) * cell_w, y1 - (row + 0.5) * cell_h
+
+    def cup_pixels(column, row):
+        cx, cy = centre(column, row)
+        box = (int(cx - cell_w / 3), int(cy - cell_h / 3), int(cx + cell_w / 3), int(cy + cell_h / 3))
+        return count_near(rows, box, orange, 50)
+
+    Check.that(cup_pixels(2, 3) > 50, "an orange cup stands at the top right")
+
+    def touch(kind, x=None, y=None):
+        points = [] if x is None else [{"x": x, "y": y, "id": 1}]
+        chrome.call("Input.dispatchTouchEvent", s, type=kind, touchPoints=points)
+
+    path = [centre(2, 3)]
+    for i in range(1, 11):
+        path.append((centre(2, 3)[0] + (centre(0, 3)[0] - centre(2, 3)[0]) * i / 10, centre(2, 3)[1]))
+    for i in range(1, 6):
+        path.append((centre(0, 3)[0], centre(0, 3)[1] + (centre(0, 2)[1] - centre(0, 3)[1]) * i / 5))
+    touch("touchStart", *path[0])
+    for x, y in path[1:]:
+        time.sleep(0.25)
+        touch("touchMove", x, y)
+    time.sleep(0.25)
+    touch("touchEnd")
+    time.sleep(3)
+    shot = base64.b64decode(chrome.call("Page.captureScreenshot", s, format="png")["data"])
+    with open(after, "wb") as f:
+        f.write(shot)
+    rows = png_pixels(shot)[2]
+    Check.that(cup_pixels(2, 3) == 0 and cup_pixels(0, 2) == 0,
+               "a touch drag took the cup to the orange gate, and it left the board")
+
 
 
 def serve(folder):
@@ -226,44 +275,10 @@ def main():
                    "the orange gate on the left rim is drawn")
         Check.that(count_near(rows, (80, 25, 310, 90), heading) > 1000, "the heading is drawn")
 
-        # Level 1 is 3 cells wide and 4 high. The single cup at the top right goes out through
-        # the orange gate of the left rim's second row from the top: drag its block left along
-        # the top row, then down one cell, slowly enough for the frames (SwiftShader is slow).
-        x0, y0, x1, y1 = bounding_box(rows, board_cell_colour)
-        cell_w, cell_h = (x1 - x0) / 3, (y1 - y0) / 4
-
-        def centre(column, row):  # rows counted from the bottom, as on the board
-            return x0 + (column + 0.5) * cell_w, y1 - (row + 0.5) * cell_h
-
-        def cup_pixels(column, row):
-            cx, cy = centre(column, row)
-            box = (int(cx - cell_w / 3), int(cy - cell_h / 3), int(cx + cell_w / 3), int(cy + cell_h / 3))
-            return count_near(rows, box, orange, 50)
-
-        Check.that(cup_pixels(2, 3) > 50, "an orange cup stands at the top right")
-
-        def touch(kind, x=None, y=None):
-            points = [] if x is None else [{"x": x, "y": y, "id": 1}]
-            chrome.call("Input.dispatchTouchEvent", s, type=kind, touchPoints=points)
-
-        path = [centre(2, 3)]
-        for i in range(1, 11):
-            path.append((centre(2, 3)[0] + (centre(0, 3)[0] - centre(2, 3)[0]) * i / 10, centre(2, 3)[1]))
-        for i in range(1, 6):
-            path.append((centre(0, 3)[0], centre(0, 3)[1] + (centre(0, 2)[1] - centre(0, 3)[1]) * i / 5))
-        touch("touchStart", *path[0])
-        for x, y in path[1:]:
-            time.sleep(0.25)
-            touch("touchMove", x, y)
-        time.sleep(0.25)
-        touch("touchEnd")
-        time.sleep(3)
-        shot = base64.b64decode(chrome.call("Page.captureScreenshot", s, format="png")["data"])
-        with open(args.screenshot.replace(".png", "-after-drag.png"), "wb") as f:
-            f.write(shot)
-        rows = png_pixels(shot)[2]
-        Check.that(cup_pixels(2, 3) == 0 and cup_pixels(0, 2) == 0,
-                   "a touch drag took the cup to the orange gate, and it left the board")
+        try:
+            drag_a_cup_out(chrome, s, rows, args.screenshot.replace(".png", "-after-drag.png"))
+        except RuntimeError as e:
+            Check.that(False, str(e))
 
         errors = []
         for event in chrome.events:

@@ -16,7 +16,7 @@ enum class Antialiasing {
 // "auto", "msaa" or "smooth"; false (and `out` untouched) for anything else.
 bool ParseAntialiasing(std::string_view text, Antialiasing& out);
 // The choice for a renderer: edge smoothing on Mesa's llvmpipe and softpipe, SwiftShader and
-// other software rasterisers; multisampling elsewhere.
+// other software rasterisers, and in a browser; multisampling elsewhere.
 Antialiasing AntialiasingFor(std::string_view glRenderer);
 
 }  // namespace cupslide

@@ -22,7 +22,7 @@ namespace {
 // The largest corner radius of an image, in canvas units.
 constexpr float kMaxRadius = 36.0f;
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform vec2 uScreen;
@@ -33,9 +33,10 @@ void main() {
 }
 )";
 
+// Both stages get their first lines from GlProgram (GLSL 3.30 core or ES 3.00).
 // Mode 0: a plain colour block with rounded corners (uRect, uRadius in pixels).
 // Mode 1: a texture (text) tinted by the colour. Mode 2: a plain colour, no rounding.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vUv;
 uniform vec4 uColor;
 uniform int uMode;

@@ -2,12 +2,9 @@
 # files). Included by app/CMakeLists.txt in the web build.
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/web)
 set(dejavu /usr/share/fonts/truetype/dejavu)
-# Only what the game reads: the resource folders of the start-up hooks and the scene, the
-# settings, and the two DejaVu faces the labels name, at the path the desktop finds them.
-set(web_preload)
-foreach(entry Data ObjCreateLevel Scriptable Materials Scenes settings.json)
-  list(APPEND web_preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources/${entry}@/resources/${entry}")
-endforeach()
+# What the game reads: its resource folder, and of the fonts only the two DejaVu faces its
+# labels name, at the path where the desktop finds them.
+set(web_preload "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/resources@/resources")
 foreach(face DejaVuSans DejaVuSans-Bold)
   list(APPEND web_preload "SHELL:--preload-file ${dejavu}/${face}.ttf@${dejavu}/${face}.ttf")
 endforeach()

@@ -31,23 +31,29 @@ std::string ScientificText(const Decimal& d) {
 
 // The fixed form of `value`. Where the shortest digits end before the decimal point, `value`
 // is a whole number and its own digits fill the places (as long, and nearer than zeros).
-std::string FixedText(const Decimal& d, float value) {
+template <class T>
+std::string FixedText(const Decimal& d, T value) {
     const int n = static_cast<int>(d.digits.size());
     if (d.exponent < 0) return "0." + std::string(-d.exponent - 1, '0') + d.digits;
     if (n <= d.exponent + 1) {
-        char buf[48];
+        char buf[320];  // the largest double has 309 digits
         std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
         return buf;
     }
     return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
 }
 
-double ValueOf(const Decimal& d) {
-    return std::strtod(ScientificText(d).c_str(), nullptr);
+// Wider than the value's type, to tell which of two decimals that both read back is nearer.
+long double ValueOf(const Decimal& d) {
+    return std::strtold(ScientificText(d).c_str(), nullptr);
 }
 
 bool ReadsBackAs(const Decimal& d, float value) {
     return std::strtof(ScientificText(d).c_str(), nullptr) == value;
+}
+
+bool ReadsBackAs(const Decimal& d, double value) {
+    return std::strtod(ScientificText(d).c_str(), nullptr) == value;
 }
 
 // `mantissa` (exactly `precision` digits) × 10^(exponent - precision + 1), trailing zeros dropped.
@@ -62,9 +68,10 @@ Decimal MakeDecimal(long long mantissa, int precision, int exponent) {
 // nearest. printf gives the nearest decimal of each length (a tie to the even digit); next to a
 // power of two the range that reads back is lopsided, so when the nearest does not read back
 // its neighbours may.
-Decimal Shortest(float value) {
+template <class T>
+Decimal Shortest(T value) {
     for (int precision = 1;; ++precision) {
-        char buf[32];
+        char buf[48];
         std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(value));
         char* e = std::strchr(buf, 'e');
         const int exponent = std::atoi(e + 1);
@@ -74,11 +81,12 @@ Decimal Shortest(float value) {
         const Decimal best = MakeDecimal(nearest, precision, exponent);
         if (ReadsBackAs(best, value)) return best;
         std::optional<Decimal> found;
-        double foundDistance = 0;
+        long double foundDistance = 0;
         for (long long m : {nearest - 1, nearest + 1}) {
             const Decimal candidate = MakeDecimal(m, precision, exponent);
             if (m < 1 || !ReadsBackAs(candidate, value)) continue;
-            const double distance = std::fabs(ValueOf(candidate) - static_cast<double>(value));
+            const long double distance =
+                std::fabs(ValueOf(candidate) - static_cast<long double>(value));
             if (!found || distance < foundDistance) {
                 found = candidate;
                 foundDistance = distance;
@@ -111,9 +119,8 @@ std::from_chars_result Read(const char* first, const char* last, T& value) {
     return {r.ptr, std::errc()};
 }
 
-}  // namespace
-
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
+template <class T>
+std::to_chars_result Write(char* first, char* last, T value) {
     std::string text = std::signbit(value) ? "-" : "";
     if (std::isnan(value)) {
         text += "nan";
@@ -127,6 +134,16 @@ std::to_chars_result FloatToChars(char* first, char* last, float value) {
         text += fixed.size() <= scientific.size() ? fixed : scientific;
     }
     return Put(first, last, text);
+}
+
+}  // namespace
+
+std::to_chars_result FloatToChars(char* first, char* last, float value) {
+    return Write(first, last, value);
+}
+
+std::to_chars_result FloatToChars(char* first, char* last, double value) {
+    return Write(first, last, value);
 }
 
 std::from_chars_result NumberFromChars(const char* first, const char* last, float& value) {
@@ -143,6 +160,9 @@ std::from_chars_result NumberFromChars(const char* first, const char* last, doub
 std::to_chars_result FloatToChars(char* first, char* last, float value) {
     return portable::FloatToChars(first, last, value);
 }
+std::to_chars_result FloatToChars(char* first, char* last, double value) {
+    return portable::FloatToChars(first, last, value);
+}
 std::from_chars_result NumberFromChars(const char* first, const char* last, float& value) {
     return portable::NumberFromChars(first, last, value);
 }
@@ -151,6 +171,9 @@ std::from_chars_result NumberFromChars(const char* first, const char* last, doub
 }
 #else
 std::to_chars_result FloatToChars(char* first, char* last, float value) {
+    return std::to_chars(first, last, value);
+}
+std::to_chars_result FloatToChars(char* first, char* last, double value) {
     return std::to_chars(first, last, value);
 }
 std::from_chars_result NumberFromChars(const char* first, const char* last, float& value) {

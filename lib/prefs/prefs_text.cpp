@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/number_text.h"
+
 namespace lib::tuvo::PersistentDataObject {
 namespace {
 
@@ -61,14 +63,14 @@ std::optional<int> PrefsText<int>::Read(std::string_view text) {
 
 std::string PrefsText<float>::Write(float value) {
     char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, ec] = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
 std::optional<float> PrefsText<float>::Read(std::string_view text) {
     text = DropPlus(Trim(text));
     float value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = engine::NumberFromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

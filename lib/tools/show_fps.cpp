@@ -7,6 +7,7 @@
 #include "engine/camera/screen.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/number_text.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 
@@ -35,7 +36,7 @@ void ShowFps::Update() {
 
 lib::tuvo::OverlayLabel ShowFps::Label() const {
     char rate[32];
-    const auto written = std::to_chars(rate, rate + sizeof rate, frameRate);
+    const auto written = engine::FloatToChars(rate, rate + sizeof rate, frameRate);
     lib::tuvo::OverlayLabel label;
     label.rect = boxRect;
     label.box = true;

@@ -13,6 +13,7 @@ TEST(AntialiasingTest, SoftwareRasterisersGetEdgeSmoothingAndGpusMultisampling) 
     for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", Antialiasing::EdgeSmooth},
                           Case{"softpipe", Antialiasing::EdgeSmooth},
                           Case{"Google SwiftShader", Antialiasing::EdgeSmooth},
+                          Case{"WebKit WebGL", Antialiasing::EdgeSmooth},
                           Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", Antialiasing::Multisample},
                           Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", Antialiasing::Multisample},
                           Case{"", Antialiasing::Multisample}})

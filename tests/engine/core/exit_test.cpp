@@ -27,6 +27,9 @@ class Waiter : public Component {
 };
 
 TEST(ExitTest, ObjectsStillInTheSceneAtExitAreDestroyedCleanly) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build starts no processes";
+#endif
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {

@@ -129,7 +129,9 @@ TEST(NumberTextTest, NumbersAreReadAsTheStandardLibraryReadsThem) {
             float f = kUntouched;
             const std::from_chars_result r = ReadWith(read, c.text, f);
             EXPECT_EQ(r.ec, c.floatError);
-            if (c.floatError != kInvalid) EXPECT_EQ(r.ptr - c.text, c.floatLength);
+            if (c.floatError != kInvalid) {
+                EXPECT_EQ(r.ptr - c.text, c.floatLength);
+            }
             EXPECT_EQ(std::signbit(f), std::signbit(c.floatValue));
             EXPECT_EQ(f, c.floatValue);
         }
@@ -146,8 +148,8 @@ TEST(NumberTextTest, NumbersAreReadAsTheStandardLibraryReadsThem) {
 }
 
 #ifndef __EMSCRIPTEN__
-// Random bit patterns over every exponent, and the values next to powers of two, where the
-// range of texts that read back is lopsided.
+// Random float bit patterns over every exponent, random doubles, and the floats next to powers
+// of two, where the range of texts that read back is lopsided.
 TEST(NumberTextTest, PortableFloatTextsMatchTheStandardLibrary) {
     std::mt19937 random(12345);
     auto check = [](float f) {
@@ -158,7 +160,15 @@ TEST(NumberTextTest, PortableFloatTextsMatchTheStandardLibrary) {
         portable::NumberFromChars(text.data(), text.data() + text.size(), back);
         ASSERT_EQ(back, f) << text;
     };
-    for (int i = 0; i < 200000; ++i) check(FloatOfBits(static_cast<std::uint32_t>(random())));
+    for (int i = 0; i < 100000; ++i) check(FloatOfBits(static_cast<std::uint32_t>(random())));
+    for (int i = 0; i < 20000; ++i) {
+        const double d = std::ldexp(std::uniform_real_distribution<double>(1, 2)(random),
+                                    static_cast<int>(random() % 2000) - 1000);
+        char a[64], b[64];
+        const std::to_chars_result mine = portable::FloatToChars(a, a + sizeof a, d);
+        const std::to_chars_result standard = std::to_chars(b, b + sizeof b, d);
+        ASSERT_EQ(std::string(a, mine.ptr), std::string(b, standard.ptr)) << std::hexfloat << d;
+    }
     for (int e = -149; e <= 127; ++e)
         for (float f = std::ldexp(1.0f, e), k = 0; k < 3; ++k) {
             check(f);

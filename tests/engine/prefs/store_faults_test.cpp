@@ -47,6 +47,9 @@ int ReadAcks(int ack, int last, int wanted) {
 }
 
 TEST(StoreFaultsTest, AWriterKilledAtRandomMomentsLosesAtMostTheWriteInFlight) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build starts no processes";
+#endif
     ScratchFolder scratch;
     const fs::path file = scratch / "prefs.sqlite";
     std::mt19937 random(20261223);
