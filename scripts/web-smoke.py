@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Plays the web build in headless Chromium at a phone's size and checks what it shows.
 
-    scripts/web-smoke.py BUILD_DIR [--screenshot FILE] [--keep-open]
+    scripts/web-smoke.py BUILD_DIR [--screenshot FILE] [--console]
 
 Serves BUILD_DIR (cupslide.html and its files) on 127.0.0.1, opens the page in Debian's
 chromium through its DevTools pipe, as a phone held upright (390 x 844 points, 2 pixels a point,
-touch), and checks: the first frame comes within 2 s of the page's start, the console shows no
-error (WebGL's included), the screenshot shows the board, a gate's colour and the heading, and
-a scripted drag of a block delivers a cup, which the heading shows. Prints the figures (first
-frame, mean frame time) and exits non-zero on the first failed check.
+touch), and checks: the first frame comes within 2 s of the page's start, the canvas fills the
+screen at the pixel ratio, the menu shows the board, a gate and its play control, a tap on play
+takes the menu away and starts the clock, a touch drag of a block sends its cup out, and the
+console shows no error (WebGL's included). Prints the figures (first frame, frame time) and
+exits non-zero when a check failed. FILE gets the game in play (FILE-menu.png and
+FILE-after-drag.png the other two moments).
 """
 import argparse
 import base64
@@ -25,6 +27,8 @@ import time
 import zlib
 
 WIDTH, HEIGHT, SCALE = 390, 844, 2
+ORANGE = (230, 159, 0)  # the first content's cups and gates
+PLAY_BUTTON = (242, 169, 60)
 FIRST_FRAME_LIMIT_MS = 2000
 
 
@@ -138,10 +142,10 @@ def board_cell_colour(c):
     return r >= 245 and g >= 200 and g - b >= 18
 
 
-def bounding_box(rows, test):
-    """(x0, y0, x1, y1) in CSS points of the pixels that pass `test`."""
+def bounding_box(rows, test, top=0):
+    """(x0, y0, x1, y1) in CSS points of the pixels that pass `test`, from `top` points down."""
     xs, ys = [], []
-    for y in range(0, len(rows), 2):
+    for y in range(top * SCALE, len(rows), 2):
         for x in range(0, len(rows[y]), 2):
             if test(rows[y][x]):
                 xs.append(x)
@@ -162,11 +166,10 @@ class Check:
 
 def drag_a_cup_out(chrome, s, rows, after):
     """Drags level 1's top right block to the orange gate by touch; checks the cup left."""
-    orange = (230, 159, 0)
     # Level 1 is 3 cells wide and 4 high. The single cup at the top right goes out through
     # the orange gate of the left rim's second row from the top: drag its block left along
     # the top row, then down one cell, slowly enough for the frames (SwiftShader is slow).
-    box = bounding_box(rows, board_cell_colour)
+    box = bounding_box(rows, board_cell_colour, top=HEIGHT // 2)  # below the counter
     if not box:
         raise RuntimeError("no board on the screen")
     x0, y0, x1, y1 = box
@@ -178,7 +181,7 @@ def drag_a_cup_out(chrome, s, rows, after):
     def cup_pixels(column, row):
         cx, cy = centre(column, row)
         box = (int(cx - cell_w / 3), int(cy - cell_h / 3), int(cx + cell_w / 3), int(cy + cell_h / 3))
-        return count_near(rows, box, orange, 50)
+        return count_near(rows, box, ORANGE, 50)
 
     Check.that(cup_pixels(2, 3) > 50, "an orange cup stands at the top right")
 
@@ -205,6 +208,10 @@ def drag_a_cup_out(chrome, s, rows, after):
     Check.that(cup_pixels(2, 3) == 0 and cup_pixels(0, 2) == 0,
                "a touch drag took the cup to the orange gate, and it left the board")
 
+
+
+def screenshot(chrome, session):
+    return base64.b64decode(chrome.call("Page.captureScreenshot", session, format="png")["data"])
 
 
 def serve(folder):
@@ -264,16 +271,44 @@ def main():
         print(f"      {drawn / 2:.0f} frames a second, {2000 / max(drawn, 1):.1f} ms a frame")
 
         shot = base64.b64decode(chrome.call("Page.captureScreenshot", s, format="png")["data"])
-        with open(args.screenshot, "wb") as f:
+        with open(args.screenshot.replace(".png", "-menu.png"), "wb") as f:
             f.write(shot)
         width, height, rows = png_pixels(shot)
         Check.that((width, height) == (WIDTH * SCALE, HEIGHT * SCALE),
                    f"the canvas fills the screen at the device pixel ratio ({width} x {height})")
-        board_cell, orange, heading = (250, 243, 224), (230, 159, 0), (245, 240, 232)
-        Check.that(count_near(rows, (60, 300, 330, 660), board_cell) > 2000, "the board is drawn")
-        Check.that(count_near(rows, (20, 360, 70, 480), orange, 50) > 20,
-                   "the orange gate on the left rim is drawn")
-        Check.that(count_near(rows, (80, 25, 310, 90), heading) > 1000, "the heading is drawn")
+        board = bounding_box(rows, board_cell_colour, top=HEIGHT // 2)  # below the menu
+        Check.that(board is not None and board[2] - board[0] > 100, f"the board is drawn {board}")
+        if board:
+            x0, y0, x1, y1 = board
+            cell_h = (y1 - y0) / 4  # level 1 is 3 cells wide and 4 high
+            gate = (max(x0 - 14, 0), int(y0 + cell_h), x0, int(y0 + 2 * cell_h))
+            Check.that(count_near(rows, gate, ORANGE, 50) > 10,
+                       "the orange gate is drawn on the left rim")
+        play = bounding_box(rows, lambda c: near(c, PLAY_BUTTON, 12))
+        Check.that(play is not None and count_near(rows, play, PLAY_BUTTON, 12) > 2000,
+                   f"the menu shows its play control {play}")
+
+        if play:
+            # A tap on play starts the level: the menu goes, and the in-game clock counts down
+            # (the top of the screen changes while nothing is touched).
+            tap_x, tap_y = (play[0] + play[2]) / 2, (play[1] + play[3]) / 2
+            chrome.call("Input.dispatchTouchEvent", s, type="touchStart",
+                        touchPoints=[{"x": tap_x, "y": tap_y, "id": 0}])
+            time.sleep(0.2)
+            chrome.call("Input.dispatchTouchEvent", s, type="touchEnd", touchPoints=[])
+            time.sleep(1.5)
+            first = png_pixels(screenshot(chrome, s))[2]
+            time.sleep(2.5)
+            shot = screenshot(chrome, s)
+            with open(args.screenshot, "wb") as f:
+                f.write(shot)
+            rows = png_pixels(shot)[2]
+            Check.that(count_near(rows, play, PLAY_BUTTON, 12) < 200,
+                       "a tap on play takes the menu away")
+            band = HEIGHT * SCALE // 4
+            changed = sum(1 for y in range(0, band, 2) for x in range(0, WIDTH * SCALE, 2)
+                          if not near(first[y][x], rows[y][x], 8))
+            Check.that(changed > 20, f"the clock runs ({changed} pixels of the top changed in 2.5 s)")
 
         try:
             drag_a_cup_out(chrome, s, rows, args.screenshot.replace(".png", "-after-drag.png"))
