@@ -20,3 +20,23 @@ endif()
 if(CUPSLIDE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# The checked build compiles everything a second time in CI: the headers nearly every file
+# reads are compiled once per target instead of once per file.
+function(cupslide_checked_build_headers)
+  if(NOT CUPSLIDE_SANITIZE)
+    return()
+  endif()
+  foreach(t engine lib game tools)
+    if(TARGET ${t})
+      target_precompile_headers(${t} PRIVATE <nlohmann/json.hpp> <string> <vector> <memory>
+                                <functional> <optional> <algorithm>)
+    endif()
+  endforeach()
+  foreach(t test_engine test_lib test_game test_tools test_app)
+    if(TARGET ${t})
+      target_precompile_headers(${t} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <string>
+                                <vector> <memory> <functional>)
+    endif()
+  endforeach()
+endfunction()
