@@ -156,7 +156,9 @@ TEST_F(SoakTest, LevelLoadsInARowKeepTheProcessAtItsSize) {
         log_.Clear();
     }
     EXPECT_EQ(levelControllers().size(), 1u);
-#ifndef CUPSLIDE_ADDRESS_SANITIZER
+    // In the browser build the figure is node's own resident size, which its JavaScript heap
+    // moves by megabytes whatever the game does, and WebAssembly memory never shrinks.
+#if !defined(CUPSLIDE_ADDRESS_SANITIZER) && !defined(__EMSCRIPTEN__)
     EXPECT_LE(ResidentBytes() - afterTen, 2l << 20)
         << "after the first 10 loads " << afterTen << " bytes, after " << kLoads << " "
         << ResidentBytes();
